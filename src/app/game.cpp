@@ -1,0 +1,25 @@
+#include "app/game.h"
+
+#include "debug/register.h"
+#include "engine/engine.h"
+#include "park/register.h"
+#include "presentation/register.h"
+#include "progression/register.h"
+#include "state/register.h"
+#include "ui/register.h"
+
+namespace cove {
+
+Registry GameClasses() {
+  Registry registry;
+  RegisterEngine(registry);
+  RegisterState(registry);
+  RegisterPresentation(registry);
+  RegisterPark(registry);
+  RegisterUi(registry);
+  RegisterProgression(registry);
+  RegisterDebug(registry);
+  return registry;
+}
+
+}  // namespace cove

@@ -1,0 +1,94 @@
+#pragma once
+
+#include <chrono>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <variant>
+
+#include "engine/core/service.h"
+#include "engine/machine/date_time.h"
+
+// What the engine needs of the machine it runs on. `platform/` has the real ones, `machine/stand_ins.h` those for
+// running without one.
+namespace cove {
+
+class AudioOutput;
+
+using StoredValue = std::variant<int, std::string>;
+using StoredValues = std::map<std::string, StoredValue, std::less<>>;
+
+/// What has changed in the store since its last successful write.
+struct StoreChanges {
+  /// Every older key goes before `values` are written.
+  bool deleteAll = false;
+  StoredValues values;
+};
+
+/// Where the store is kept between runs.
+class SaveFile {
+ public:
+  virtual ~SaveFile() = default;
+
+  virtual StoredValues Load() = 0;
+  /// Writes all of `changes` or, returning false, none. With `flush`, all that was written has reached the disk.
+  virtual bool Write(const StoreChanges& changes, bool flush) = 0;
+};
+
+class Device {
+ public:
+  virtual ~Device() = default;
+
+  /// The English name of the user's language, such as "German" or "ChineseSimplified".
+  virtual std::string Language() const = 0;
+  /// The locale whose way of writing numbers the user expects, such as "en_US".
+  virtual std::string Culture() const = 0;
+  virtual int MemoryMegabytes() const = 0;
+  /// Whether some network is within reach; asking makes no request.
+  virtual bool IsOnline() const = 0;
+  virtual DateTime Now() const = 0;
+
+  virtual void SetFrameRateCap(int framesPerSecond) = 0;
+  virtual void KeepScreenAwake(bool awake) = 0;
+  /// Shows an http or https address in the user's browser; any other is refused.
+  virtual void OpenWebAddress(std::string_view address) = 0;
+  /// Ends the application after this frame.
+  virtual void Quit() = 0;
+};
+
+class Http {
+ public:
+  virtual ~Http() = default;
+
+  /// One header of the answer to a plain GET; nothing when it has not come within `patience`.
+  virtual std::optional<std::string> GetHeader(std::string_view address, std::string_view header,
+                                               std::chrono::milliseconds patience) = 0;
+};
+
+class Adverts {
+ public:
+  virtual ~Adverts() = default;
+
+  virtual void Initialize() = 0;
+  virtual bool IsVideoReady() const = 0;
+};
+
+struct Machine {
+  SaveFile& save;
+  Device& device;
+  AudioOutput& audio;
+  Http& http;
+  Adverts& adverts;
+};
+
+/// The machine of the running engine.
+class HostMachine : public Machine, public Service<HostMachine> {
+ public:
+  explicit HostMachine(const Machine& machine) : Machine(machine) {}
+};
+
+inline Machine& TheMachine() { return HostMachine::Current(); }
+inline Device& TheDevice() { return TheMachine().device; }
+
+}  // namespace cove

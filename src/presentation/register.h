@@ -1,0 +1,10 @@
+#pragma once
+
+namespace cove {
+
+class Registry;
+
+/// Adds the components and assets of this library.
+void RegisterPresentation(Registry& registry);
+
+}  // namespace cove

@@ -1,0 +1,10 @@
+#pragma once
+
+#include <filesystem>
+
+namespace cove {
+
+/// The top of the source tree.
+std::filesystem::path ProjectFolder();
+
+}  // namespace cove
