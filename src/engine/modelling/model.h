@@ -1,0 +1,35 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string_view>
+
+#include "engine/content/asset.h"
+#include "engine/draw/mesh.h"
+
+namespace cove {
+
+class Shape;
+
+/// Something to look at, described as shapes (docs/modelling.md). It is checked when it is read and turned into
+/// triangles when they are first wanted.
+class Model final : public Asset {
+ public:
+  static constexpr std::string_view kFolder = "models/";
+
+  Model();
+  ~Model() override;
+
+  void Describe(Fields& fields) override;
+
+  /// Stays where it is, unchanged, for as long as the model lives.
+  const Mesh& GetMesh() const;
+  /// For using this model inside another.
+  const Shape& Shapes() const { return *_shapes; }
+
+ private:
+  std::unique_ptr<Shape> _shapes;
+  mutable std::optional<Mesh> _mesh;
+};
+
+}  // namespace cove
