@@ -1,0 +1,4 @@
+-- The loading screen, which adds the dots.
+return {
+  i_am_coming = "Acordando os dinossauros",
+}
