@@ -1,0 +1,22 @@
+-- The colours of the first island. This is the list of all swatches: other textures name only those they change.
+return Texture {
+  swatches = {
+    grass = "82d653",
+    meadow = "9be066",
+    soil = "a9794c",
+    sand = "f7e3a5",
+    paving = "f6e2b8",
+    edging = "d9b883",
+    asphalt = "70748a",
+    leaf = "2fb457",
+    leafLight = "58c84a",
+    leafDark = "1f9e5c",
+    palm = "2dbd62",
+    blossom = "ff9ec4",
+    trunk = "9a6238",
+    rock = "9d9ab0",
+    rockDark = "77748f",
+    cap = "58c84a",
+    water = "4fd0e6",
+  },
+}

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <span>
+#include <vector>
+
+#include "engine/draw/material.h"
+#include "engine/draw/mesh.h"
+
+namespace cove {
+
+struct WaterProperties;
+
+/// Models that are drawn in one call: the same mesh in the same look, each with its own pose and tint.
+struct ModelBatch {
+  struct Look {
+    friend bool operator==(const Look&, const Look&) = default;
+
+    const Mesh* mesh = nullptr;
+    const Texture* texture = nullptr;
+    Shader shader = Shader::Lit;
+    /// Only for the water shader.
+    const WaterProperties* water = nullptr;
+    bool castsShadow = false;
+    bool seeThrough = false;
+    /// Turned inside out by a negative scale.
+    bool mirrored = false;
+  };
+
+  /// `pose` has one matrix for each part of the mesh, or none for a model at rest.
+  void Add(const Mat4& transform, std::span<const Mat4> pose, Color tint);
+  std::size_t RowsPerModel() const;
+  std::size_t ModelCount() const { return rows.size() / RowsPerModel(); }
+
+  Look look;
+  /// For each model its tint, then the top three rows of each part's matrix.
+  std::vector<Vec4> rows;
+};
+
+}  // namespace cove

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "engine/draw/material.h"
+
+namespace cove {
+
+/// A vertex as it is drawn, with its swatch looked up.
+struct PaintedVertex {
+  /// How far the wind moves a vertex whose `motion` is 255.
+  static constexpr float kWidestSway = 1;
+
+  Vec3 position;
+  std::array<std::int8_t, 3> normal;
+  /// What moves it: in a model its part, in scenery its share of the wind.
+  std::uint8_t motion;
+  std::array<std::uint8_t, 4> color;
+};
+
+/// The vertices of a mesh in the colours of a texture.
+std::vector<PaintedVertex> PaintVertices(const Mesh& mesh, const Texture& texture);
+
+/// A model that stands still in the world.
+struct SceneryPiece {
+  friend bool operator==(const SceneryPiece& a, const SceneryPiece& b);
+
+  const Mesh* mesh = nullptr;
+  const Texture* texture = nullptr;
+  Pose pose;
+  Color tint;
+  float sway = 0;
+};
+
+/// Pieces of scenery as one mesh in the world's space.
+struct SceneryMesh {
+  /// Merges `pieces` for an eye that looks along `lineOfSight`.
+  SceneryMesh(const std::vector<SceneryPiece>& pieces, Vec3 lineOfSight);
+
+  std::vector<PaintedVertex> vertices;
+  /// The triangles that face the eye, piece by piece; then likewise those that face away.
+  std::vector<std::uint32_t> indices;
+  /// Where each piece begins among either kind, and where the last one ends.
+  std::vector<std::uint32_t> frontStarts;
+  std::vector<std::uint32_t> backStarts;
+};
+
+/// A stretch of a scenery mesh that is drawn in one call.
+struct SceneryRun {
+  std::shared_ptr<const SceneryMesh> mesh;
+  std::uint32_t firstIndex = 0;
+  std::uint32_t indexCount = 0;
+};
+
+}  // namespace cove
