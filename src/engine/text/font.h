@@ -1,0 +1,60 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/draw/picture.h"
+
+namespace cove {
+
+/// One glyph of a shaped run. Lengths are in ems.
+struct ShapedGlyph {
+  /// 0 where the font has none.
+  std::uint32_t id = 0;
+  /// Where its characters begin in the text.
+  std::size_t cluster = 0;
+  float advance = 0;
+  Vec2 offset{0};
+};
+
+struct GlyphImage {
+  static constexpr float kPixelsPerEm = 56;
+
+  /// Of no size for a blank.
+  Picture picture;
+  /// From the pen on the baseline to the picture's bottom left corner, in ems.
+  Vec2 origin{0};
+};
+
+/// One face of a font file.
+class Font {
+ public:
+  /// `thickening` widens every stroke on each side, in ems, to match a heavier font.
+  Font(std::string file, int faceIndex, float thickening);
+  ~Font();
+  Font(const Font&) = delete;
+  Font& operator=(const Font&) = delete;
+
+  bool Has(char32_t character) const;
+  /// The glyphs for the bytes from `begin` to `end` of `text`.
+  std::vector<ShapedGlyph> Shape(std::string_view text, std::size_t begin, std::size_t end) const;
+  /// Drawn on the first request and kept.
+  const GlyphImage& Image(std::uint32_t glyph);
+
+ private:
+  struct Handles;
+
+  GlyphImage Draw(std::uint32_t glyph);
+
+  std::string _file;
+  int _faceIndex;
+  float _thickening;
+  std::unique_ptr<Handles> _handles;
+  std::unordered_map<std::uint32_t, GlyphImage> _images;
+};
+
+}  // namespace cove
