@@ -22,8 +22,8 @@ endif()
 
 find_program(COVE_CCACHE ccache)
 if(COVE_CCACHE)
-  set(CMAKE_CXX_COMPILER_LAUNCHER ${COVE_CCACHE} base_dir=${PROJECT_SOURCE_DIR} hash_dir=false
-      sloppiness=pch_defines,time_macros,include_file_mtime,include_file_ctime)
+  set(CMAKE_CXX_COMPILER_LAUNCHER env CCACHE_BASEDIR=${PROJECT_SOURCE_DIR} CCACHE_NOHASHDIR=1
+      CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime ${COVE_CCACHE})
 endif()
 find_program(COVE_MOLD mold)
 if(COVE_MOLD)
