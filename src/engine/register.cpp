@@ -1,9 +1,12 @@
 #include "engine/content/registry.h"
 #include "engine/engine.h"
+#include "engine/pool/object_pool.h"
 
 namespace cove {
 
-void RegisterEngine([[maybe_unused]] Registry& registry) {
+void RegisterEngine(Registry& registry) {
+  registry.Add<ObjectPool>("ObjectPool");
+  registry.Add<PoolInfoDataList>("PoolInfoDataList");
 }
 
 }  // namespace cove
