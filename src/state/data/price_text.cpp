@@ -1,0 +1,22 @@
+#include "state/data/price_text.h"
+
+#include <charconv>
+#include <cmath>
+
+namespace cove {
+
+std::optional<double> ParseAmount(std::string_view text) {
+  double amount = 0;
+  const char* end = text.data() + text.size();
+  const auto [stop, error] = std::from_chars(text.data(), end, amount);
+  if (error != std::errc() || stop != end || !std::isfinite(amount)) return std::nullopt;
+  return amount;
+}
+
+void Read(const Field& field, PriceText& out) {
+  const std::optional<double> amount = ParseAmount(field.Text());
+  if (!amount) field.FailExpecting("the text of a number");
+  out = {field.Text(), *amount};
+}
+
+}  // namespace cove

@@ -1,0 +1,18 @@
+#include "state/data/restroom_data.h"
+
+#include "state/data/table.h"
+
+namespace cove {
+
+void RestroomData::Describe(Fields& fields) {
+  fields.Required("LevelMax", LevelMax);
+  fields.Required("MaxToilet", MaxToilet);
+  fields.Required("CostBase", CostBase);
+  fields.Required("Rate", Rate);
+  fields.Required("LstPriceToilet", LstPriceToilet);
+
+  fields.Expect(LevelMax >= 2 && MaxToilet >= 1, "a new restroom stands at its second level and has a toilet");
+  fields.Expect(RowCount(LstPriceToilet) >= MaxToilet, "each toilet needs a price");
+}
+
+}  // namespace cove
