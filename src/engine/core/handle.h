@@ -10,17 +10,14 @@ namespace cove {
 /// Names one life: a slot of a shared table, and the slot's generation while that life lasts.
 class LifeId {
  public:
-  bool IsAlive() const { return _slot != kNoSlot && Generations()[_slot] == _generation; }
+  bool IsAlive() const { return _slot != kNoSlot && _generations[_slot] == _generation; }
   friend bool operator==(LifeId, LifeId) = default;
 
  private:
   friend class Tracked;
   static constexpr std::uint32_t kNoSlot = UINT32_MAX;
 
-  static std::vector<std::uint32_t>& Generations() {
-    static constinit std::vector<std::uint32_t> generations;
-    return generations;
-  }
+  static std::vector<std::uint32_t>& _generations;
 
   std::uint32_t _slot = kNoSlot;
   std::uint32_t _generation = 0;

@@ -114,7 +114,7 @@ class Tweener : public Service<Tweener> {
   friend class Tween;
 
   void Advance(std::size_t index, float seconds);
-  void TakeOverProperty(const detail::TweenState& tween);
+  void TakeOverProperty(detail::TweenState& tween);
 
   std::vector<std::unique_ptr<detail::TweenState>> _tweens;
 };

@@ -1,0 +1,253 @@
+#include "engine/content/lua_stage.h"
+
+#include <algorithm>
+#include <memory>
+#include <unordered_map>
+
+#include <fmt/format.h>
+#include <lua.hpp>
+
+namespace cove {
+namespace {
+
+/// Builds the globals that content sees and runs the prelude. Gives the function that runs a file, once.
+constexpr std::string_view kSandbox = R"lua(
+local texts, classNames, development = ...
+local globals = {
+  assert = assert, error = error, getmetatable = getmetatable, ipairs = ipairs, next = next, select = select,
+  setmetatable = setmetatable, tonumber = tonumber, tostring = tostring, type = type,
+  math = math, string = string, table = table, utf8 = utf8, development = development,
+}
+
+-- The same files always give the same tables: no chance, and no order that depends on addresses.
+math.random, math.randomseed = nil, nil
+local function inKeyOrder(a, b)
+  if type(a) ~= type(b) then return type(a) < type(b) end
+  return a < b
+end
+function globals.pairs(t)
+  local keys, i = {}, 0
+  for key in next, t do keys[#keys + 1] = key end
+  table.sort(keys, inKeyOrder)
+  return function() i = i + 1; return keys[i], t[keys[i]] end
+end
+
+-- The line to blame: the nearest caller outside the shared functions, else the nearest of all.
+local isShared = setmetatable({}, { __index = function(known, file)
+  known[file] = file:find("^@prelude/") ~= nil or file:find("[@/]lib/") ~= nil
+  return known[file]
+end })
+local function where()
+  local nearest
+  for level = 3, 12 do
+    local call = debug.getinfo(level, "Sl")
+    if not call then break end
+    if call.source:byte() == 64 then
+      if not isShared[call.source] then nearest = call; break end
+      nearest = nearest or call
+      if call.what == "main" then break end
+    end
+  end
+  return nearest and nearest.source:sub(2) .. ":" .. nearest.currentline
+end
+
+function globals.record(kind)
+  return function(t)
+    if type(t) ~= "table" then error(kind .. " takes a table", 2) end
+    t._kind, t._where = kind, where()
+    return t
+  end
+end
+for _, name in ipairs(classNames) do globals[name] = globals.record(name) end
+globals.Scene = globals.record "Scene"
+local tagObject = globals.record "object"
+function globals.object(name)
+  if type(name) ~= "string" then error("an object needs a name", 2) end
+  return function(t)
+    t.name = name
+    return (tagObject(t))
+  end
+end
+
+local inPrelude = true
+local environment = setmetatable({}, {
+  __index = setmetatable(globals, { __index = function(_, name) error("unknown name \"" .. name .. "\"", 2) end }),
+  __newindex = function(_, name, value)
+    if not inPrelude then error("\"" .. name .. "\" is not declared; make it local", 2) end
+    if rawget(globals, name) ~= nil then error("the global \"" .. name .. "\" is declared twice", 2) end
+    globals[name] = value
+  end,
+})
+
+local results, underWay = {}, {}
+local function run(path)
+  if results[path] == nil then
+    if underWay[path] then error(path .. " requires itself", 0) end
+    underWay[path] = true
+    local chunk, fault = load(texts[path], "@" .. path, "t", environment)
+    if not chunk then error(fault, 0) end
+    results[path] = chunk() or false
+  end
+  return results[path]
+end
+function globals.require(name)
+  local path = name:gsub("%.", "/") .. ".lua"
+  if not texts[path] then error("there is no file " .. path, 2) end
+  return run(path)
+end
+
+for path in globals.pairs(texts) do
+  if path:find("^prelude/") then run(path) end
+end
+inPrelude = false
+return run
+)lua";
+
+constexpr std::string_view kEnding = ".lua";
+
+bool IsResource(std::string_view path) {
+  const bool isScenePiece = path.starts_with("scenes/") && std::ranges::count(path, '/') > 1;
+  return path.ends_with(kEnding) && !isScenePiece && !path.starts_with("prelude/") && !path.starts_with("lib/") &&
+         path.find("/lib/") == std::string_view::npos;
+}
+
+class Stage {
+ public:
+  explicit Stage(std::deque<Table>& tables) : _tables(tables) { luaL_openlibs(_lua); }
+  ~Stage() { lua_close(_lua); }
+  Stage(const Stage&) = delete;
+  Stage& operator=(const Stage&) = delete;
+
+  /// Leaves the function that runs a file on the stack.
+  void Prepare(const ContentFiles& files, std::span<const std::string> classNames, bool development) {
+    if (luaL_loadbuffer(_lua, kSandbox.data(), kSandbox.size(), "=sandbox") != LUA_OK) Throw("prelude");
+    lua_newtable(_lua);
+    for (const auto& [path, text] : files) {
+      if (!path.ends_with(kEnding)) continue;
+      lua_pushlstring(_lua, text.data(), text.size());
+      lua_setfield(_lua, -2, path.c_str());
+    }
+    lua_newtable(_lua);
+    for (lua_Integer index = 1; const std::string& name : classNames) {
+      lua_pushstring(_lua, name.c_str());
+      lua_rawseti(_lua, -2, index++);
+    }
+    lua_pushboolean(_lua, static_cast<int>(development));
+    if (lua_pcall(_lua, 3, 1, 0) != LUA_OK) Throw("prelude");
+  }
+
+  void Run(const std::string& path) {
+    lua_pushvalue(_lua, 1);
+    lua_pushstring(_lua, path.c_str());
+    if (lua_pcall(_lua, 1, 1, 0) != LUA_OK) Throw(path);
+    if (!lua_istable(_lua, -1)) throw ContentError(path + ": the file returns no table; shared functions go in lib/");
+  }
+
+  /// Pops the value on top of the stack. Tables are known by their address, so all files have run before the first.
+  Value Take(const std::string& where) {
+    Value value;
+    switch (lua_type(_lua, -1)) {
+      case LUA_TBOOLEAN:
+        value = lua_toboolean(_lua, -1) != 0;
+        break;
+      case LUA_TNUMBER:
+        value = lua_tonumber(_lua, -1);
+        break;
+      case LUA_TSTRING:
+        value = std::string(lua_tostring(_lua, -1), lua_rawlen(_lua, -1));
+        break;
+      case LUA_TTABLE:
+        value = Convert(where);
+        break;
+      default:
+        throw ContentError(fmt::format("{}: a {} stands where only data may", where, luaL_typename(_lua, -1)));
+    }
+    lua_pop(_lua, 1);
+    return value;
+  }
+
+  void Pop() { lua_pop(_lua, 1); }
+
+ private:
+  [[noreturn]] void Throw(std::string_view path) {
+    const std::string fault = luaL_tolstring(_lua, -1, nullptr);
+    throw ContentError(fault.starts_with(path) ? fault : fmt::format("{} (while reading {})", fault, path));
+  }
+
+  std::string Tag(const char* name) {
+    lua_pushstring(_lua, name);
+    std::string text = lua_rawget(_lua, -2) == LUA_TSTRING ? lua_tostring(_lua, -1) : "";
+    lua_pop(_lua, 1);
+    return text;
+  }
+
+  const Table* Convert(const std::string& outerWhere) {
+    const auto [known, isNew] = _converted.try_emplace(lua_topointer(_lua, -1));
+    const Table*& result = known->second;
+    if (!isNew && result == nullptr) throw ContentError(outerWhere + ": a table contains itself");
+    if (!isNew) return result;
+    if (lua_checkstack(_lua, 4) == 0) throw ContentError(outerWhere + ": tables are nested too deeply");
+
+    Table& table = _tables.emplace_back(Table{Tag("_kind"), Tag("_where")});
+    const std::string& where = table.where.empty() ? outerWhere : table.where;
+    std::size_t itemCount = 0;
+    for (lua_pushnil(_lua); lua_next(_lua, -2) != 0; lua_pop(_lua, 1)) {
+      if (lua_type(_lua, -2) != LUA_TSTRING) {
+        ++itemCount;
+      } else if (const std::string_view name = lua_tostring(_lua, -2); name != "_kind" && name != "_where") {
+        table.fields.emplace_back(name, Value{});
+      }
+    }
+    std::ranges::sort(table.fields, {}, [](const auto& field) -> const std::string& { return field.first; });
+
+    table.items.reserve(itemCount);
+    for (std::size_t i = 1; i <= itemCount; ++i) {
+      if (lua_rawgeti(_lua, -1, static_cast<lua_Integer>(i)) == LUA_TNIL) {
+        throw ContentError(fmt::format("{}: item {} of a list is nil", where, i));
+      }
+      table.items.push_back(Take(where));
+    }
+    for (auto& [name, value] : table.fields) {
+      lua_getfield(_lua, -1, name.c_str());
+      value = Take(where);
+    }
+    return result = &table;
+  }
+
+  lua_State* _lua = luaL_newstate();
+  std::deque<Table>& _tables;
+  /// Null while the table is being converted.
+  std::unordered_map<const void*, const Table*> _converted;
+};
+
+void AddResource(Content::Resources& resources, const std::string& name, const Value& value) {
+  resources.emplace(name, value);
+  const auto* table = std::get_if<const Table*>(&value);
+  if (table == nullptr || !(*table)->kind.empty()) return;
+  for (const auto& [member, memberValue] : (*table)->fields) AddResource(resources, name + "/" + member, memberValue);
+}
+
+}  // namespace
+
+Content::Resources RunLuaStage(const ContentFiles& files, std::span<const std::string> classNames, bool development,
+                               std::deque<Table>& tables) {
+  std::vector<std::string> paths;
+  for (const auto& [path, text] : files) {
+    if (IsResource(path)) paths.push_back(path);
+  }
+
+  Stage stage(tables);
+  stage.Prepare(files, classNames, development);
+  for (const std::string& path : paths) {
+    stage.Run(path);
+    stage.Pop();
+  }
+  Content::Resources resources;
+  for (const std::string& path : paths) {
+    stage.Run(path);
+    AddResource(resources, path.substr(0, path.size() - kEnding.size()), stage.Take(path));
+  }
+  return resources;
+}
+
+}  // namespace cove

@@ -1,0 +1,73 @@
+#include "engine/engine.h"
+
+#include <utility>
+
+#include "engine/core/clock.h"
+#include "engine/core/message_bus.h"
+#include "engine/core/random.h"
+#include "engine/core/routine.h"
+#include "engine/machine/input.h"
+#include "engine/machine/store.h"
+#include "engine/motion/tween.h"
+#include "engine/scene/world.h"
+
+namespace cove {
+
+/// Each may use those above it for as long as it lives.
+struct Engine::Services {
+  Services(const Machine& host, const Registry& registry, ContentFiles files, const EngineOptions& options)
+      : machine(host), random(options.seed), store(host.save), content(std::move(files), registry, options.development) {}
+
+  HostMachine machine;
+  Clock clock;
+  GameRandom random;
+  KeyValueStore store;
+  InputState input;
+  Content content;
+  MessageBus bus;
+  Tweener tweener;
+  Scheduler scheduler;
+  World world;
+};
+
+Engine::Engine(const Machine& machine, const Registry& registry, ContentFiles files, const EngineOptions& options)
+    : _services(std::make_unique<Services>(machine, registry, std::move(files), options)) {
+  _services->content.Check();
+}
+
+Engine::~Engine() { _services->world.Close(); }
+
+void Engine::RunFrame(float realSeconds) {
+  Services& services = *_services;
+  World& world = services.world;
+
+  services.clock.Advance(realSeconds);
+  services.input.Step();
+  services.bus.Step();
+  world.RunFirstHooks();
+  world.RunPhase(Phase::Rules);
+  services.scheduler.RunDue();
+  services.tweener.Step(services.clock.Delta());
+  for (const Phase phase : {Phase::Followers, Phase::Animators, Phase::Constraints, Phase::Particles}) {
+    world.RunPhase(phase);
+  }
+  services.scheduler.RunEndOfFrame();
+  const bool destroyed = world.DestroyMarked();
+  services.store.Commit(services.clock.RealNow());
+  if (world.LoadRequestedScene() || destroyed) services.scheduler.DropOrphans();
+  world.RunPhase(Phase::Layout);
+}
+
+void Engine::SetPaused(bool paused) {
+  if (paused == std::exchange(_paused, paused)) return;
+  _services->world.AnnouncePause(paused);
+  _services->store.CommitNow();
+}
+
+void Engine::Quit() {
+  _services->world.AnnounceQuit();
+  _services->store.Flush();
+  _services->store.CommitNow();
+}
+
+}  // namespace cove
