@@ -16,7 +16,10 @@ namespace cove {
 /// Each may use those above it for as long as it lives.
 struct Engine::Services {
   Services(const Machine& host, const Registry& registry, ContentFiles files, const EngineOptions& options)
-      : machine(host), random(options.seed), store(host.save), content(std::move(files), registry, options.development) {}
+      : machine(host),
+        random(options.seed),
+        store(host.save),
+        content(std::move(files), registry, options.development) {}
 
   HostMachine machine;
   Clock clock;

@@ -24,13 +24,16 @@ ContentFiles ReadContentFolder(const std::filesystem::path& folder) {
       files.emplace(entry.path().lexically_relative(folder).generic_string(), std::move(text).str());
     }
   } catch (const std::filesystem::filesystem_error& error) {
-    throw ContentError(fmt::format("{}: the content folder cannot be read: {}", folder.string(), error.code().message()));
+    throw ContentError(
+        fmt::format("{}: the content folder cannot be read: {}", folder.string(), error.code().message()));
   }
   return files;
 }
 
 Content::Content(ContentFiles files, const Registry& registry, bool development)
-    : _registry(registry), _files(std::move(files)), _resources(RunLuaStage(_files, registry.Names(), development, _tables)) {}
+    : _registry(registry),
+      _files(std::move(files)),
+      _resources(RunLuaStage(_files, registry.Names(), development, _tables)) {}
 
 const Value* Content::Find(std::string_view name) const {
   const auto found = _resources.find(name);

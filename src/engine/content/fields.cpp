@@ -42,7 +42,10 @@ const Value* Table::Find(std::string_view name) const {
 }
 
 Field::Field(const Value& value, std::string_view label, const Field* parent, Object* scope)
-    : _value(value), _label(label), _parent(parent), _scope(scope != nullptr || parent == nullptr ? scope : parent->_scope) {}
+    : _value(value),
+      _label(label),
+      _parent(parent),
+      _scope(scope != nullptr || parent == nullptr ? scope : parent->_scope) {}
 
 std::string_view Field::Kind() const {
   const Table* table = TableOf(_value);
@@ -167,7 +170,9 @@ void Read(const Field& field, Vec2& out) { ReadVector(field, out); }
 void Read(const Field& field, Vec3& out) { ReadVector(field, out); }
 void Read(const Field& field, Vec4& out) { ReadVector(field, out); }
 
-void Read(const Field& field, Quat& out) { out = FromEuler(field.IsNumber() ? kUp * field.As<float>() : field.As<Vec3>()); }
+void Read(const Field& field, Quat& out) {
+  out = FromEuler(field.IsNumber() ? kUp * field.As<float>() : field.As<Vec3>());
+}
 
 void Read(const Field& field, Color& out) {
   const std::optional<Color> color = field.IsText() ? Color::Parse(field.Text()) : std::nullopt;

@@ -27,7 +27,8 @@ int MessageBus::SentCount(std::string_view name) const {
 
 std::size_t MessageBus::ListenerCount() const {
   std::size_t count = 0;
-  for (const auto& [name, channel] : _channels) count += std::ranges::count_if(channel.listeners, &Listener::IsListening);
+  for (const auto& [name, channel] : _channels)
+    count += std::ranges::count_if(channel.listeners, &Listener::IsListening);
   return count;
 }
 

@@ -88,7 +88,9 @@ void Scheduler::RunEndOfFrame() {
   ResumeCollected();
 }
 
-void Scheduler::Wait(Task& task, Seconds wait) { _onGameTime.push({Time().Now() + wait.seconds, _nextTicket++, &task}); }
+void Scheduler::Wait(Task& task, Seconds wait) {
+  _onGameTime.push({Time().Now() + wait.seconds, _nextTicket++, &task});
+}
 
 void Scheduler::Wait(Task& task, RealSeconds wait) {
   _onRealTime.push({Time().RealNow() + wait.seconds, _nextTicket++, &task});

@@ -13,7 +13,9 @@ struct detail::TweenState : Tracked {
 
   bool IsAlive() const { return !over && target.IsAlive(); }
   /// How many runs lie behind it, with the share of the present one.
-  double Progress() const { return elapsed <= delay ? 0 : seconds > 0 ? (elapsed - delay) / seconds : std::max(runs, 1); }
+  double Progress() const {
+    return elapsed <= delay ? 0 : seconds > 0 ? (elapsed - delay) / seconds : std::max(runs, 1);
+  }
 
   Owner target;
   std::string_view property;
@@ -36,7 +38,8 @@ struct detail::TweenState : Tracked {
 
 using detail::TweenState;
 
-Tween Tween::Make(Owner target, std::string_view property, Vec4 from, Vec4 to, float seconds, std::function<void(Vec4)> set) {
+Tween Tween::Make(Owner target, std::string_view property, Vec4 from, Vec4 to, float seconds,
+                  std::function<void(Vec4)> set) {
   Tweener& tweener = Tweener::Current();
   TweenState& state = *tweener._tweens.emplace_back(std::make_unique<TweenState>(target));
   state.property = property;
@@ -163,7 +166,8 @@ Vec3 NearestAngles(Vec3 from, Vec3 to) {
 }
 
 Tween TweenAngles(Object& object, Vec3 from, Vec3 to, float seconds, void (Object::*set)(Quat)) {
-  return Tween::Of(&object, "rotation", from, to, seconds, [&object, set](Vec3 angles) { (object.*set)(FromEuler(angles)); });
+  return Tween::Of(&object, "rotation", from, to, seconds,
+                   [&object, set](Vec3 angles) { (object.*set)(FromEuler(angles)); });
 }
 
 }  // namespace
@@ -178,11 +182,13 @@ Tween TweenPositionY(Object& object, float to, float seconds) {
 }
 
 Tween TweenLocalPosition(Object& object, Vec3 to, float seconds) {
-  return Tween::Of(&object, "position", object.LocalPosition(), to, seconds, [&object](Vec3 at) { object.SetLocalPosition(at); });
+  return Tween::Of(&object, "position", object.LocalPosition(), to, seconds,
+                   [&object](Vec3 at) { object.SetLocalPosition(at); });
 }
 
 Tween TweenScale(Object& object, Vec3 to, float seconds) {
-  return Tween::Of(&object, "scale", object.LocalScale(), to, seconds, [&object](Vec3 scale) { object.SetLocalScale(scale); });
+  return Tween::Of(&object, "scale", object.LocalScale(), to, seconds,
+                   [&object](Vec3 scale) { object.SetLocalScale(scale); });
 }
 
 Tween TweenRotation(Object& object, Vec3 degrees, float seconds) {

@@ -44,7 +44,9 @@ void World::KeepAcrossScenes(Object& object) {
   _keptRoot.Adopt(object.Unlink()).Refresh();
 }
 
-Object& World::Create(std::string name, Object* parent) { return Admit(std::make_unique<Object>(std::move(name)), parent); }
+Object& World::Create(std::string name, Object* parent) {
+  return Admit(std::make_unique<Object>(std::move(name)), parent);
+}
 
 Object* World::Find(std::string_view path) const {
   for (const Object* root : {&_sceneRoot, &_keptRoot}) {
@@ -66,7 +68,8 @@ std::vector<Object*> World::TopObjects() const {
   return objects;
 }
 
-std::vector<Component*> World::FindComponents(const std::function<bool(const Component&)>& isWanted, Among among) const {
+std::vector<Component*> World::FindComponents(const std::function<bool(const Component&)>& isWanted,
+                                              Among among) const {
   std::vector<Component*> matches;
   for (const std::vector<Component*>& components : _byClass) {
     if (components.empty() || !isWanted(*components.front())) continue;
@@ -90,7 +93,8 @@ void World::RunFirstHooks() {
     component->OnFirstRun();
   }
   // A doomed component stays, since it may yet be moved out from under the object that is going.
-  std::erase_if(_awaitingFirstRun, [](Handle<Component> waiting) { return !waiting || waiting->_hasRun || !waiting->_running; });
+  std::erase_if(_awaitingFirstRun,
+                [](Handle<Component> waiting) { return !waiting || waiting->_hasRun || !waiting->_running; });
 }
 
 void World::RunPhase(Phase phase) {
