@@ -10,6 +10,8 @@
 #include "engine/machine/store.h"
 #include "engine/motion/tween.h"
 #include "engine/scene/world.h"
+#include "engine/text/fonts.h"
+#include "engine/text/localization.h"
 
 namespace cove {
 
@@ -27,6 +29,8 @@ struct Engine::Services {
   KeyValueStore store;
   InputState input;
   Content content;
+  Localization localization;
+  Fonts fonts;
   MessageBus bus;
   Tweener tweener;
   Scheduler scheduler;
@@ -35,6 +39,7 @@ struct Engine::Services {
 
 Engine::Engine(const Machine& machine, const Registry& registry, ContentFiles files, const EngineOptions& options)
     : _services(std::make_unique<Services>(machine, registry, std::move(files), options)) {
+  _services->localization.Check();
   _services->content.Check();
 }
 
