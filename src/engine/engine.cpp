@@ -9,9 +9,11 @@
 #include "engine/machine/input.h"
 #include "engine/machine/store.h"
 #include "engine/motion/tween.h"
+#include "engine/pointer/pointer_router.h"
 #include "engine/scene/world.h"
 #include "engine/text/fonts.h"
 #include "engine/text/localization.h"
+#include "engine/widgets/sprite.h"
 
 namespace cove {
 
@@ -31,6 +33,8 @@ struct Engine::Services {
   Content content;
   Localization localization;
   Fonts fonts;
+  SpriteLibrary sprites;
+  PointerRouter pointer;
   MessageBus bus;
   Tweener tweener;
   Scheduler scheduler;
@@ -51,6 +55,7 @@ void Engine::RunFrame(float realSeconds) {
 
   services.clock.Advance(realSeconds);
   services.input.Step();
+  services.pointer.Step();
   services.bus.Step();
   world.RunFirstHooks();
   world.RunPhase(Phase::Rules);

@@ -1,12 +1,45 @@
 #include "engine/content/registry.h"
+#include "engine/draw/camera.h"
 #include "engine/engine.h"
+#include "engine/pointer/box_collider.h"
+#include "engine/pointer/event_trigger.h"
 #include "engine/pool/object_pool.h"
+#include "engine/text/localized_text.h"
+#include "engine/text/text.h"
+#include "engine/widgets/button.h"
+#include "engine/widgets/canvas.h"
+#include "engine/widgets/canvas_group.h"
+#include "engine/widgets/dropdown.h"
+#include "engine/widgets/image.h"
+#include "engine/widgets/input_field.h"
+#include "engine/widgets/layout.h"
+#include "engine/widgets/mask.h"
+#include "engine/widgets/rect.h"
+#include "engine/widgets/scroll_list.h"
+#include "engine/widgets/slider.h"
 
 namespace cove {
 
 void RegisterEngine(Registry& registry) {
   registry.Add<ObjectPool>("ObjectPool");
   registry.Add<PoolInfoDataList>("PoolInfoDataList");
+
+  registry.Add<BoxCollider>("BoxCollider");
+  registry.Add<EventTrigger>("EventTrigger");
+  registry.Add<Button>("Button");
+  registry.Add<Canvas>("Canvas");
+  registry.Add<CanvasGroup>("CanvasGroup");
+  registry.Add<Dropdown>("Dropdown");
+  registry.Add<Image>("Image");
+  registry.Add<InputField>("InputField");
+  registry.Add<Layout>("Layout");
+  registry.Add<Mask>("Mask");
+  registry.Add<Rect>("Rect");
+  registry.Add<ScrollList>("ScrollList");
+  registry.Add<Slider>("Slider");
+  registry.Add<Text>("Text");
+  registry.Add<LocalizedText>("LocalizedText");
+  registry.Add<Camera>("Camera");
 }
 
 }  // namespace cove

@@ -9,7 +9,6 @@
 
 namespace cove {
 
-class Button;
 class Text;
 
 /// Shows one of its options in `label`. A tap opens `list`, whose buttons stand for the options in order.

@@ -5,7 +5,7 @@
 
 namespace cove {
 
-/// The sides of a rectangle that take the size of its content: its `Layout`, else its `Graphic`.
+/// The sides of a rectangle that grow to hold its content: its `Layout`, else its `Graphic`.
 enum class Fit { None, Width, Height, Both };
 
 /// A widget's rectangle within its parent's, in canvas units with y up.
