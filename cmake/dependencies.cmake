@@ -9,4 +9,6 @@ pkg_check_modules(Lua REQUIRED IMPORTED_TARGET lua5.4-c++)
 pkg_check_modules(TextShaping REQUIRED IMPORTED_TARGET harfbuzz freetype2 fontconfig)
 pkg_check_modules(Icu REQUIRED IMPORTED_TARGET icu-uc icu-i18n)
 pkg_check_modules(Sdl REQUIRED IMPORTED_TARGET sdl2 SDL2_image SDL2_mixer)
+# They ask for feature macros that a C++ compiler sets anyway, and that would not match the precompiled header.
+set_target_properties(PkgConfig::Sdl PROPERTIES INTERFACE_COMPILE_OPTIONS "")
 pkg_check_modules(Gles REQUIRED IMPORTED_TARGET glesv2)
