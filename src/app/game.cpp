@@ -2,6 +2,7 @@
 
 #include "debug/register.h"
 #include "engine/engine.h"
+#include "engine/scene/world.h"
 #include "park/register.h"
 #include "presentation/register.h"
 #include "progression/register.h"
@@ -21,5 +22,7 @@ Registry GameClasses() {
   RegisterDebug(registry);
   return registry;
 }
+
+void StartGame(SaveRecovery /*recovery*/) { TheWorld().LoadScene("Loading"); }
 
 }  // namespace cove

@@ -20,11 +20,13 @@ namespace cove {
 /// Each may use those above it for as long as it lives.
 struct Engine::Services {
   Services(const Machine& host, const Registry& registry, ContentFiles files, const EngineOptions& options)
-      : machine(host),
+      : launchOptions(options),
+        machine(host),
         random(options.seed),
         store(host.save),
         content(std::move(files), registry, options.development) {}
 
+  LaunchOptions launchOptions;
   HostMachine machine;
   Clock clock;
   GameRandom random;

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
 
 #include "engine/content/content.h"
 #include "engine/machine/machine.h"
@@ -14,6 +15,14 @@ struct EngineOptions {
   std::uint64_t seed = 1;
   /// Lets the content place its development aids.
   bool development = false;
+  /// Where to ask for the date in place of the address that the content names; empty to keep that.
+  std::string dateAddress;
+};
+
+/// The options of the running engine.
+class LaunchOptions : public EngineOptions, public Service<LaunchOptions> {
+ public:
+  explicit LaunchOptions(const EngineOptions& options) : EngineOptions(options) {}
 };
 
 /// Owns every service and runs the frame. One exists at a time.

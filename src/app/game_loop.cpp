@@ -1,0 +1,64 @@
+#include "app/game_loop.h"
+
+#include <utility>
+
+#include "engine/core/log.h"
+#include "platform/process.h"
+
+namespace cove {
+
+namespace {
+
+/// No frame takes this long on a computer that is awake.
+constexpr std::chrono::seconds kLongestWakingGap{30};
+/// How soon a signal is noticed while the window is out of sight.
+constexpr std::chrono::milliseconds kDozeTime{250};
+
+}  // namespace
+
+void GameLoop::Run() {
+  _window.Show();
+  LogInfo("The window is open");
+  while (!IsOver()) _window.IsOutOfSight() ? WaitOutOfSight() : RunFrame();
+  _engine.Quit();
+  LogInfo("The game has quit");
+}
+
+bool GameLoop::IsOver() const { return _window.WasClosed() || _device.WantsToQuit() || WasAskedToEnd(); }
+
+void GameLoop::RunFrame() {
+  const float seconds = _pacer.AwaitFrame(_device.FrameRateCap());
+  MakeUpForSleep();
+  _window.PollEvents(Input());
+  _engine.RunFrame(seconds);
+  _renderer.Draw(_drawLists.Build());
+  _window.Present();
+}
+
+void GameLoop::WaitOutOfSight() {
+  LogDebug("The window is out of sight");
+  _engine.SetPaused(true);
+  while (_window.IsOutOfSight() && !IsOver()) {
+    Window::WaitForEvent(kDozeTime);
+    _window.PollEvents(Input());
+  }
+  if (IsOver()) {
+    // The player never came back, so the absence goes on from when the frames stopped.
+    _device.HoldClock(_lastFrameAt);
+    return;
+  }
+  _engine.SetPaused(false);
+  _lastFrameAt = _device.Now();
+  _pacer.Restart();
+}
+
+void GameLoop::MakeUpForSleep() {
+  const DateTime before = std::exchange(_lastFrameAt, _device.Now());
+  if (_lastFrameAt - before < kLongestWakingGap) return;
+  _device.HoldClock(before);
+  _engine.SetPaused(true);
+  _device.HoldClock(std::nullopt);
+  _engine.SetPaused(false);
+}
+
+}  // namespace cove

@@ -1,0 +1,89 @@
+#include <random>
+
+#include <CLI/App.hpp>
+#include <CLI/Config.hpp>
+#include <CLI/Formatter.hpp>
+
+#include "app/game.h"
+#include "app/game_loop.h"
+#include "engine/core/log.h"
+#include "engine/machine/audio_output.h"
+#include "engine/machine/stand_ins.h"
+#include "platform/curl_http.h"
+#include "platform/process.h"
+
+namespace cove {
+
+namespace {
+
+constexpr const char* kTitle = "Fossil Cove";
+constexpr std::string_view kIconFile = "sprites/app_icon.svg";
+constexpr std::string_view kLogFile = "fossil-cove.log";
+
+struct Options {
+  std::filesystem::path saveFolder;
+  std::filesystem::path contentFolder;
+  EngineOptions engine{.seed = std::random_device()()};
+  bool verbose = false;
+  bool errorBox = false;
+};
+
+void DeclareOptions(CLI::App& app, Options& options) {
+  app.set_version_flag("--version", fmt::format("{} {}", kTitle, COVE_VERSION));
+  app.add_option("--save-dir", options.saveFolder, "Keep the save and the log here, not in the user's data folder");
+  app.add_option("--content", options.contentFolder, "Read the content from here")->check(CLI::ExistingDirectory);
+  app.add_option("--date-address", options.engine.dateAddress, "Ask this web address for the date");
+  app.add_flag("--dev", options.engine.development, "Place the developer panel and the other development aids");
+  app.add_flag("--verbose", options.verbose, "Log more, and show the log on the terminal");
+  app.add_flag("--error-box", options.errorBox,
+               "Show a fatal error in a message box too, for a start with no terminal");
+}
+
+void Play(const Options& options) {
+  CatchSignals();
+  if (options.verbose) SetTerminalLogLevel(LogLevel::Debug);
+  const auto contentFolder = options.contentFolder.empty() ? OwnContentFolder() : options.contentFolder;
+  const auto saveFolder = options.saveFolder.empty() ? UserDataFolder() : options.saveFolder;
+
+  // The lock comes first, so that a second game writes nothing into the log of the first.
+  const FolderLock lock(saveFolder);
+  if (!LogToFile(saveFolder / kLogFile, options.verbose ? LogLevel::Debug : LogLevel::Info)) {
+    LogWarning("The log cannot be written to {}", saveFolder.string());
+  }
+  LogInfo("{} {} starts with the content of {}", kTitle, COVE_VERSION, contentFolder.string());
+
+  DiskSave save(lock);
+  DesktopDevice device;
+  SilentOutput audio;
+  CurlHttp http;
+  NoAdverts adverts;
+  const Registry classes = GameClasses();
+  Engine engine({save, device, audio, http, adverts}, classes, ReadContentFolder(contentFolder), options.engine);
+
+  const ContentFiles& files = Content::Current().Files();
+  const auto icon = files.find(kIconFile);
+  Window window(kTitle, icon != files.end() ? icon->second : std::string_view());
+  StartGame(save.Recovery());
+  GameLoop(engine, window, device).Run();
+}
+
+int Main(int argc, char** argv) {
+  CLI::App app("Fossil Cove: build a dinosaur theme park on a chain of islands.");
+  Options options;
+  DeclareOptions(app, options);
+  CLI11_PARSE(app, argc, argv);
+  try {
+    Play(options);
+    return EXIT_SUCCESS;
+  } catch (const std::exception& error) {
+    Log(LogLevel::Error, error.what());
+    if (options.errorBox) ShowErrorBox(kTitle, error.what());
+    return EXIT_FAILURE;
+  }
+}
+
+}  // namespace
+
+}  // namespace cove
+
+int main(int argc, char** argv) { return cove::Main(argc, argv); }

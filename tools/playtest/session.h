@@ -1,0 +1,61 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+
+#include "engine/content/registry.h"
+#include "engine/core/log.h"
+#include "engine/engine.h"
+#include "engine/machine/audio_output.h"
+#include "engine/machine/stand_ins.h"
+#include "platform/disk_save.h"
+#include "platform/scratch_folder.h"
+
+namespace cove {
+
+struct SessionOptions {
+  /// Empty for a fresh one that is removed afterwards.
+  std::filesystem::path saveFolder;
+  std::filesystem::path contentFolder;
+  EngineOptions engine;
+  int framesPerSecond = 60;
+  Vec2 screenSize{720, 1280};
+  ScriptedDevice device;
+};
+
+/// One run of the game, from before its first frame: on a real save, and on stand-ins for the rest of the machine.
+class Session {
+ public:
+  explicit Session(const SessionOptions& options);
+
+  /// Once the game has quit, frames only let time pass.
+  void RunFrames(std::int64_t count);
+  /// How many frames make up that time; at least one for any time at all.
+  std::int64_t FramesIn(double seconds) const;
+  void Suspend(std::chrono::duration<double> absence);
+  void Quit();
+  [[noreturn]] void Kill();
+
+  ScriptedDevice& GetDevice() { return _device; }
+  ScriptedHttp& GetHttp() { return _http; }
+  const std::vector<std::string>& Errors() const { return _errors.Lines(); }
+  /// A frame has thrown, whether or not the script caught it.
+  bool HasFailed() const { return _hasFailed; }
+
+ private:
+  LogRecorder _errors;
+  std::optional<ScratchFolder> _scratch;
+  FolderLock _lock;
+  DiskSave _save{_lock};
+  ScriptedDevice _device;
+  SilentOutput _audio;
+  ScriptedHttp _http;
+  NoAdverts _adverts;
+  Registry _classes;
+  Engine _engine;
+  int _framesPerSecond;
+  bool _hasQuit = false;
+  bool _hasFailed = false;
+};
+
+}  // namespace cove
