@@ -1,6 +1,11 @@
 #include "engine/content/registry.h"
 #include "engine/draw/camera.h"
 #include "engine/engine.h"
+#include "engine/motion/animator.h"
+#include "engine/motion/animator_controller.h"
+#include "engine/motion/position_constraint.h"
+#include "engine/motion/spline_follower.h"
+#include "engine/motion/tween_animation.h"
 #include "engine/pointer/box_collider.h"
 #include "engine/pointer/event_trigger.h"
 #include "engine/pool/object_pool.h"
@@ -23,6 +28,14 @@ namespace cove {
 void RegisterEngine(Registry& registry) {
   registry.Add<ObjectPool>("ObjectPool");
   registry.Add<PoolInfoDataList>("PoolInfoDataList");
+
+  registry.Add<Animator>("Animator");
+  registry.Add<AnimatorController>("AnimatorController");
+  registry.Add<Clip>("Clip");
+  registry.Add<PositionConstraint>("PositionConstraint");
+  registry.Add<SplineFollower>("SplineFollower");
+  registry.Add<SplinePath>("SplinePath");
+  registry.Add<TweenAnimation>("TweenAnimation");
 
   registry.Add<BoxCollider>("BoxCollider");
   registry.Add<EventTrigger>("EventTrigger");
