@@ -156,7 +156,7 @@ void Read(const Field& field, bool& out) {
 }
 
 void Read(const Field& field, int& out) {
-  const double number = field.Number();
+  const double number = field.IsNumber() ? field.Number() : std::nan("");
   if (number != std::floor(number) || std::abs(number) > std::numeric_limits<int>::max()) {
     field.FailExpecting("a whole number");
   }
