@@ -1,5 +1,8 @@
 #include "engine/content/registry.h"
 #include "engine/draw/camera.h"
+#include "engine/draw/material.h"
+#include "engine/draw/model_renderer.h"
+#include "engine/draw/water_settings.h"
 #include "engine/engine.h"
 #include "engine/motion/animator.h"
 #include "engine/motion/animator_controller.h"
@@ -53,6 +56,9 @@ void RegisterEngine(Registry& registry) {
   registry.Add<Text>("Text");
   registry.Add<LocalizedText>("LocalizedText");
   registry.Add<Camera>("Camera");
+  registry.Add<WaterSettings>("WaterSettings");
+  registry.Add<Texture>("Texture");
+  registry.Add<Material>("Material");
 }
 
 }  // namespace cove

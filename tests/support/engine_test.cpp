@@ -9,7 +9,8 @@ namespace cove {
 EngineTest::EngineTest() {
   RegisterEngine(registry);
   for (auto& [path, text] : ReadContentFolder(ProjectFolder() / "content")) {
-    const bool isShared = path.starts_with("prelude/") || path.starts_with("lib/") || path.starts_with("sprites/");
+    const bool isShared = path.starts_with("prelude/") || path.starts_with("lib/") || path.starts_with("sprites/") ||
+                          path == "data/materials/island.lua" || path == "data/textures/summer.lua";
     if (isShared) files.emplace(path, std::move(text));
   }
 }

@@ -51,7 +51,10 @@ class ModelRenderer final : public Component {
   float Sway() const { return _sway; }
   /// One, at the object itself, unless the content lists them.
   std::span<const ModelCopy> Copies() const;
+  /// Null for a static renderer.
   const Animator* GetAnimator() const;
+  /// Below a canvas, which then paints it.
+  bool IsAmongWidgets() const;
   /// Differs after the model or the tint has changed.
   std::uint32_t LookVersion() const { return _lookVersion; }
 
@@ -60,7 +63,15 @@ class ModelRenderer final : public Component {
  private:
   friend class WaterSettings;
 
-  void OnEnable() override;
+  /// What it has found above itself. It looks again when it is enabled or comes to hang below another top object.
+  struct Ancestry {
+    LifeId top;
+    Handle<Component> animator;
+    bool hasCanvas = false;
+  };
+
+  void OnEnable() override { _ancestry = {}; }
+  const Ancestry& GetAncestry() const;
   const Material& GetMaterial() const;
 
   const Model* _model = nullptr;
@@ -73,7 +84,7 @@ class ModelRenderer final : public Component {
   bool _shadow = true;
   float _sway = 0;
   std::optional<std::vector<ModelCopy>> _copies;
-  Handle<Component> _animator;
+  mutable Ancestry _ancestry;
   Handle<Component> _waterSettings;
   std::uint32_t _lookVersion = 0;
 };

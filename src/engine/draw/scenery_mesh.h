@@ -11,7 +11,7 @@ namespace cove {
 
 /// A vertex as it is drawn, with its swatch looked up.
 struct PaintedVertex {
-  /// How far the wind moves a vertex whose `motion` is 255.
+  /// How far the wind moves a vertex whose `motion` is 127.
   static constexpr float kWidestSway = 1;
 
   Vec3 position;

@@ -1,0 +1,120 @@
+#include "engine/draw/draw_list.h"
+
+#include <cmath>
+
+#include "engine/core/clock.h"
+#include "engine/draw/camera.h"
+#include "engine/draw/model_batcher.h"
+#include "engine/draw/model_renderer.h"
+#include "engine/draw/preview.h"
+#include "engine/draw/scenery.h"
+#include "engine/draw/sun_view.h"
+#include "engine/machine/input.h"
+#include "engine/particles/particle_system.h"
+#include "engine/scene/world.h"
+#include "engine/widgets/canvas.h"
+
+namespace cove {
+namespace {
+
+constexpr Color kBlack{0, 0, 0};
+
+bool StandsInWorld(const ModelRenderer& renderer) {
+  return renderer.GetModel() != nullptr && !renderer.IsAmongWidgets();
+}
+
+bool CanBeMerged(const ModelRenderer& renderer) {
+  return renderer.IsStatic() && renderer.GetShader() == Shader::Lit && renderer.Tint().a >= 1;
+}
+
+}  // namespace
+
+class DrawListBuilder::Stage {
+ public:
+  const DrawList& Build() {
+    const Camera* camera = Camera::Main();
+    if (camera == nullptr) {
+      Begin({.screenSize = Input().ScreenSize()}, kBlack);
+      _list.shadows.reset();
+    } else {
+      Begin(camera->GetView(), camera->backgroundColor);
+      TheWorld().ForEachActive<ModelRenderer>([this](const ModelRenderer& renderer) {
+        if (StandsInWorld(renderer)) Add(renderer);
+      });
+      AddSources();
+      FinishWorld();
+      PaintWorldParticles(_list.overlay, _list.view);
+    }
+    PaintCanvases(_list.overlay);
+    return _list;
+  }
+
+  const DrawList& BuildPreview(const Object& subject) {
+    std::vector<const ModelRenderer*> renderers;
+    for (const ModelRenderer* renderer : subject.GetAllInChildren<ModelRenderer>()) {
+      if (renderer->IsEnabled() && renderer->GetModel() != nullptr) renderers.push_back(renderer);
+    }
+    Begin(FrameForPreview(renderers, Input().ScreenSize()), kWhite);
+    for (const ModelRenderer* renderer : renderers) Add(*renderer);
+    _batcher.Add(PreviewLawn(), PreviewLawnPose(renderers, _list.view), kWhite, Shader::Lit);
+    FinishWorld();
+    return _list;
+  }
+
+ private:
+  void Begin(const View& view, Color background) {
+    const Texture& texture = Material::Shared().MainTexture();
+    _list.view = view;
+    _list.background = background;
+    _list.light = Light{}.Tinted(texture.LightTint());
+    _list.weatherSeconds = static_cast<float>(std::fmod(Time().Now(), kWeatherPeriod));
+    _list.overlayTexture = &texture;
+    _list.scenery.clear();
+    _list.models.clear();
+    _list.overlay.clear();
+    _static.clear();
+    _batcher.Begin(view, _list.light.towardsSun);
+  }
+
+  void Add(const ModelRenderer& renderer) {
+    if (CanBeMerged(renderer)) {
+      _static.push_back(&renderer);
+    } else {
+      _batcher.Add(renderer);
+    }
+  }
+
+  void AddSources() {
+    const auto isSource = [](const Component& each) { return dynamic_cast<const ModelSource*>(&each) != nullptr; };
+    for (const Component* component : TheWorld().FindComponents(isSource, Among::Active)) {
+      if (component->IsActive()) dynamic_cast<const ModelSource&>(*component).AddModels(_batcher);
+    }
+  }
+
+  void FinishWorld() {
+    _batcher.Finish(_list.models);
+    const bool castersChanged = _scenery.Update(_static, _list.view);
+    _scenery.AddVisible(_list.view, _list.scenery);
+    if (_sunView.Follow(_list.view, _list.light.towardsSun) || castersChanged || !_list.shadows) {
+      StillShadows shadows{.toClip = _sunView.Matrix()};
+      _scenery.AddCasters(Frustum(shadows.toClip), shadows.casters);
+      _list.shadows = std::make_shared<const StillShadows>(std::move(shadows));
+    }
+  }
+
+  DrawList _list;
+  std::vector<const ModelRenderer*> _static;
+  Scenery _scenery;
+  ModelBatcher _batcher;
+  SunView _sunView;
+};
+
+DrawListBuilder::DrawListBuilder() : _stage(std::make_unique<Stage>()) {}
+
+DrawListBuilder::~DrawListBuilder() = default;
+
+const DrawList& DrawListBuilder::Build() { return _stage->Build(); }
+
+const DrawList& DrawListBuilder::BuildPreview(const Object& subject) { return _stage->BuildPreview(subject); }
+
+}  // namespace cove

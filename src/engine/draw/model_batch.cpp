@@ -1,0 +1,25 @@
+#include "engine/draw/model_batch.h"
+
+#include <algorithm>
+
+namespace cove {
+namespace {
+
+constexpr std::size_t kRowsPerPart = 3;
+
+}  // namespace
+
+void ModelBatch::Add(const Mat4& transform, std::span<const Mat4> pose, Color tint) {
+  const std::size_t parts = RowsPerModel() / kRowsPerPart;
+  rows.emplace_back(tint.r, tint.g, tint.b, tint.a);
+  for (std::size_t part = 0; part < parts; ++part) {
+    const Mat4 matrix = glm::transpose(part < pose.size() ? transform * pose[part] : transform);
+    rows.insert(rows.end(), {matrix[0], matrix[1], matrix[2]});
+  }
+}
+
+std::size_t ModelBatch::RowsPerModel() const {
+  return 1 + kRowsPerPart * std::max<std::size_t>(look.mesh->parts.size(), 1);
+}
+
+}  // namespace cove

@@ -1,0 +1,83 @@
+#include "engine/draw/model_batcher.h"
+
+#include <algorithm>
+
+#include "engine/draw/model_renderer.h"
+#include "engine/modelling/model.h"
+#include "engine/motion/animator.h"
+
+namespace cove {
+namespace {
+
+/// Clips may move parts out of the bounds that the mesh has at rest.
+constexpr float kRoomForClips = 1.25F;
+
+int Layer(const ModelBatch* batch) {
+  if (batch->look.seeThrough) return 2;
+  return batch->look.shader == Shader::Water ? 1 : 0;
+}
+
+}  // namespace
+
+void ModelBatcher::Begin(const View& view, Vec3 towardsSun) {
+  _frustum = Frustum(view.Matrix());
+  _shadowStep = -towardsSun / towardsSun.y;
+  _sharedTexture = &Material::Shared().MainTexture();
+  _used = 0;
+}
+
+void ModelBatcher::Add(const ModelRenderer& renderer) {
+  const Mesh& mesh = renderer.GetModel()->GetMesh();
+  const Shader shader = renderer.GetShader();
+  const ModelBatch::Look look{.mesh = &mesh,
+                              .texture = &renderer.MainTexture(),
+                              .shader = shader,
+                              .water = shader == Shader::Water ? &renderer.Water() : nullptr,
+                              .castsShadow = shader == Shader::Lit && renderer.CastsShadow()};
+  const Animator* animator = renderer.GetAnimator();
+  _parts.clear();
+  for (const ModelCopy& copy : renderer.Copies()) {
+    const Pose pose = renderer.GetObject().WorldPose().Apply(copy.pose);
+    if (!Shows(mesh, pose, look.castsShadow)) continue;
+    if (animator != nullptr && _parts.empty()) animator->FillPose(mesh, _parts);
+    Put(look, pose, _parts, renderer.Tint() * copy.tint);
+  }
+}
+
+void ModelBatcher::Add(const Mesh& mesh, const Pose& pose, Color tint, Shader shader) {
+  if (Shows(mesh, pose, false)) Put({.mesh = &mesh, .texture = _sharedTexture, .shader = shader}, pose, {}, tint);
+}
+
+void ModelBatcher::Finish(std::vector<const ModelBatch*>& batches) {
+  for (std::size_t i = 0; i < _used; ++i) batches.push_back(&_batches[i]);
+  std::ranges::stable_sort(batches, {}, Layer);
+}
+
+bool ModelBatcher::Shows(const Mesh& mesh, const Pose& pose, bool castsShadow) const {
+  Sphere sphere = Sphere::Around(mesh.bounds, pose);
+  if (mesh.indices.empty() || sphere.radius == 0) return false;
+  sphere.radius *= kRoomForClips;
+  if (castsShadow) {
+    const Vec3 halfWayToShadow = _shadowStep * std::max(sphere.center.y, 0.0F) / 2.0F;
+    sphere = {sphere.center + halfWayToShadow, sphere.radius + glm::length(halfWayToShadow)};
+  }
+  return _frustum.Touches(sphere);
+}
+
+void ModelBatcher::Put(ModelBatch::Look look, const Pose& pose, std::span<const Mat4> parts, Color tint) {
+  if (tint.a <= 0) return;
+  look.seeThrough = tint.a < 1;
+  look.castsShadow = look.castsShadow && !look.seeThrough;
+  look.mirrored = pose.scale.x * pose.scale.y * pose.scale.z < 0;
+
+  std::size_t index = 0;
+  while (index < _used && _batches[index].look != look) ++index;
+  if (index == _used) {
+    _batches.resize(std::max(_batches.size(), ++_used));
+    _batches[index].look = look;
+    _batches[index].rows.clear();
+  }
+  _batches[index].Add(pose.Matrix(), parts, tint);
+}
+
+}  // namespace cove

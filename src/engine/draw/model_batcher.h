@@ -1,0 +1,36 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/draw/model_batch.h"
+#include "engine/draw/model_source.h"
+#include "engine/draw/view.h"
+
+namespace cove {
+
+class ModelRenderer;
+
+/// Sorts the moving models of one frame into batches, leaving out those of which neither body nor shadow is in view.
+class ModelBatcher final : public ModelSink {
+ public:
+  void Begin(const View& view, Vec3 towardsSun);
+  void Add(const ModelRenderer& renderer);
+  void Add(const Mesh& mesh, const Pose& pose, Color tint, Shader shader) override;
+  /// In the order of drawing; good until the next `Begin`.
+  void Finish(std::vector<const ModelBatch*>& batches);
+
+ private:
+  bool Shows(const Mesh& mesh, const Pose& pose, bool castsShadow) const;
+  void Put(ModelBatch::Look look, const Pose& pose, std::span<const Mat4> parts, Color tint);
+
+  Frustum _frustum{Mat4{1}};
+  /// From a point one unit above the ground to its shadow.
+  Vec3 _shadowStep{0};
+  const Texture* _sharedTexture = nullptr;
+  /// The first `_used` are this frame's; the others keep their memory for later frames.
+  std::vector<ModelBatch> _batches;
+  std::size_t _used = 0;
+  std::vector<Mat4> _parts;
+};
+
+}  // namespace cove

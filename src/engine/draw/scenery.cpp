@@ -1,0 +1,113 @@
+#include "engine/draw/scenery.h"
+
+#include <algorithm>
+#include <climits>
+#include <cmath>
+
+#include "engine/draw/model_renderer.h"
+#include "engine/modelling/model.h"
+
+namespace cove {
+namespace {
+
+constexpr float kStripWidth = 14;
+constexpr float kFlatStripWidth = 42;
+/// Larger pieces, such as the land itself, share a strip of their own.
+constexpr float kLargestStripRadius = 30;
+/// A gap of fewer indices between two visible stretches costs less than another call.
+constexpr std::uint32_t kWidestDrawnGap = 4500;
+
+Sphere SphereOf(const SceneryPiece& piece) {
+  Sphere sphere = Sphere::Around(piece.mesh->bounds, piece.pose);
+  sphere.radius += piece.sway;
+  return sphere;
+}
+
+int StripIndex(const Sphere& sphere, bool isFlat) {
+  if (sphere.radius > kLargestStripRadius) return INT_MAX;
+  return static_cast<int>(std::floor(sphere.center.x / (isFlat ? kFlatStripWidth : kStripWidth)));
+}
+
+bool SameDirection(Vec3 a, Vec3 b) { return glm::dot(a, b) > 0.9995F; }
+
+}  // namespace
+
+bool Scenery::Update(std::span<const ModelRenderer* const> renderers, const View& view) {
+  // While the camera turns, all faces are drawn; the strips are merged anew once it has come to rest.
+  const Vec3 lineOfSight = view.Forward();
+  if (!SameDirection(lineOfSight, _lineOfSight) && (_strips.empty() || lineOfSight == _lastLineOfSight)) {
+    _lineOfSight = lineOfSight;
+    for (auto& [key, strip] : _strips) strip.mesh.reset();
+  }
+  _lastLineOfSight = lineOfSight;
+
+  bool changed = _stamps.size() != renderers.size();
+  _stamps.resize(renderers.size());
+  for (std::size_t i = 0; i < renderers.size(); ++i) {
+    const ModelRenderer& renderer = *renderers[i];
+    const Stamp stamp{renderer.Life(), renderer.GetObject().PoseVersion(), renderer.LookVersion(),
+                      &renderer.MainTexture()};
+    changed = changed || stamp != _stamps[i];
+    _stamps[i] = stamp;
+  }
+  return changed && Sort(renderers);
+}
+
+bool Scenery::Sort(std::span<const ModelRenderer* const> renderers) {
+  std::map<StripKey, Strip> strips;
+  for (const ModelRenderer* renderer : renderers) {
+    const bool isFlat = !renderer->CastsShadow();
+    for (const ModelCopy& copy : renderer->Copies()) {
+      const SceneryPiece piece{&renderer->GetModel()->GetMesh(), &renderer->MainTexture(),
+                               renderer->GetObject().WorldPose().Apply(copy.pose), renderer->Tint() * copy.tint,
+                               renderer->Sway()};
+      if (piece.pose.scale.x * piece.pose.scale.y * piece.pose.scale.z == 0) continue;
+      strips[{isFlat, StripIndex(SphereOf(piece), isFlat)}].pieces.push_back(piece);
+    }
+  }
+
+  bool changed = strips.size() != _strips.size();
+  for (auto& [key, strip] : strips) {
+    std::ranges::stable_sort(strip.pieces, {}, [](const SceneryPiece& piece) { return SphereOf(piece).center.z; });
+    if (const auto old = _strips.find(key); old != _strips.end() && old->second.pieces == strip.pieces) {
+      strip = std::move(old->second);
+    } else {
+      for (const SceneryPiece& piece : strip.pieces) strip.spheres.push_back(SphereOf(piece));
+      changed = changed || !key.isFlat;
+    }
+  }
+  _strips = std::move(strips);
+  return changed;
+}
+
+void Scenery::AddVisible(const View& view, std::vector<SceneryRun>& runs) {
+  const Frustum frustum(view.Matrix());
+  const Faces faces = view.IsOrthographic() && SameDirection(view.Forward(), _lineOfSight) ? Faces::Front : Faces::All;
+  for (auto& [key, strip] : _strips) AddRuns(strip, frustum, faces, runs);
+}
+
+void Scenery::AddCasters(const Frustum& sunView, std::vector<SceneryRun>& runs) {
+  for (auto& [key, strip] : _strips) {
+    if (!key.isFlat) AddRuns(strip, sunView, Faces::All, runs);
+  }
+}
+
+void Scenery::AddRuns(Strip& strip, const Frustum& frustum, Faces faces, std::vector<SceneryRun>& runs) const {
+  const auto addSide = [&](std::vector<std::uint32_t> SceneryMesh::* side) {
+    for (std::size_t i = 0; i < strip.spheres.size(); ++i) {
+      if (!frustum.Touches(strip.spheres[i])) continue;
+      if (!strip.mesh) strip.mesh = std::make_shared<const SceneryMesh>(strip.pieces, _lineOfSight);
+      const std::uint32_t first = ((*strip.mesh).*side)[i];
+      const std::uint32_t end = ((*strip.mesh).*side)[i + 1];
+      if (first == end) continue;
+      const bool goesOn = !runs.empty() && runs.back().mesh == strip.mesh &&
+                          first - (runs.back().firstIndex + runs.back().indexCount) <= kWidestDrawnGap;
+      if (!goesOn) runs.push_back({strip.mesh, first, 0});
+      runs.back().indexCount = end - runs.back().firstIndex;
+    }
+  };
+  addSide(&SceneryMesh::frontStarts);
+  if (faces == Faces::All) addSide(&SceneryMesh::backStarts);
+}
+
+}  // namespace cove

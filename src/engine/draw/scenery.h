@@ -1,0 +1,61 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <span>
+#include <vector>
+
+#include "engine/core/handle.h"
+#include "engine/draw/scenery_mesh.h"
+#include "engine/draw/view.h"
+
+namespace cove {
+
+class ModelRenderer;
+
+/// What stands still, merged into strips that run along z. Of each strip only the stretch in view is drawn, and of that
+/// only the faces that look towards the camera. A strip is merged when it is first seen, and again when it changes.
+class Scenery {
+ public:
+  /// Takes the static renderers of a frame. True when the shadows that they cast have changed.
+  bool Update(std::span<const ModelRenderer* const> renderers, const View& view);
+  /// Near ones first.
+  void AddVisible(const View& view, std::vector<SceneryRun>& runs);
+  void AddCasters(const Frustum& sunView, std::vector<SceneryRun>& runs);
+
+ private:
+  /// Enough to tell that a renderer shows what it showed before.
+  struct Stamp {
+    friend bool operator==(const Stamp&, const Stamp&) = default;
+
+    LifeId renderer;
+    std::uint32_t pose;
+    std::uint32_t look;
+    const Texture* texture;
+  };
+  struct StripKey {
+    friend auto operator<=>(const StripKey&, const StripKey&) = default;
+
+    /// What casts no shadow lies flat and is mostly hidden, so it comes last.
+    bool isFlat;
+    int index;
+  };
+  struct Strip {
+    std::vector<SceneryPiece> pieces;
+    std::vector<Sphere> spheres;
+    std::shared_ptr<const SceneryMesh> mesh;
+  };
+  enum class Faces { Front, All };
+
+  bool Sort(std::span<const ModelRenderer* const> renderers);
+  void AddRuns(Strip& strip, const Frustum& frustum, Faces faces, std::vector<SceneryRun>& runs) const;
+
+  std::vector<Stamp> _stamps;
+  std::map<StripKey, Strip> _strips;
+  /// The one that the strips are merged for, and the one of the frame before.
+  Vec3 _lineOfSight{0};
+  Vec3 _lastLineOfSight{0};
+};
+
+}  // namespace cove

@@ -1,0 +1,83 @@
+#include "engine/draw/scenery_mesh.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace cove {
+namespace {
+
+/// Faces that look away by less than this cosine still count as facing the eye, since the wind may turn them.
+constexpr float kFacingMargin = 0.08F;
+
+Vec3 NormalOf(const MeshVertex& vertex) { return Vec3{vertex.normal[0], vertex.normal[1], vertex.normal[2]} / 127.0F; }
+
+std::uint8_t ToByte(float share) { return static_cast<std::uint8_t>(std::clamp(share, 0.0F, 1.0F) * 255 + 0.5F); }
+
+std::array<std::uint8_t, 4> ToBytes(Vec3 color) { return {ToByte(color.r), ToByte(color.g), ToByte(color.b), 255}; }
+
+void AppendVertices(const SceneryPiece& piece, std::vector<PaintedVertex>& vertices) {
+  const glm::mat3 turn = glm::mat3_cast(piece.pose.rotation);
+  const Vec3 tint{piece.tint.r, piece.tint.g, piece.tint.b};
+  const float top = std::max(piece.mesh->bounds.max.y, 0.01F);
+  for (const MeshVertex& vertex : piece.mesh->vertices) {
+    const Vec3 slant = turn * (NormalOf(vertex) / piece.pose.scale);
+    const Vec3 normal = slant / std::max(glm::length(slant), 1e-6F);
+    const glm::i8vec3 packed{normal * 127.0F};
+    const float height = std::max(vertex.position.y / top, 0.0F);
+    vertices.push_back({.position = piece.pose.position + turn * (piece.pose.scale * vertex.position),
+                        .normal = {packed.x, packed.y, packed.z},
+                        .motion = ToByte(height * height * piece.sway / PaintedVertex::kWidestSway * 127 / 255),
+                        .color = ToBytes(piece.texture->Paint(vertex, normal.y) * tint)});
+  }
+}
+
+bool FacesEye(Vec3 a, Vec3 b, Vec3 c, Vec3 lineOfSight) {
+  const Vec3 outward = glm::cross(b - a, c - a);
+  return glm::dot(outward, lineOfSight) <= kFacingMargin * glm::length(outward);
+}
+
+std::uint32_t SizeOf(const auto& list) { return static_cast<std::uint32_t>(list.size()); }
+
+}  // namespace
+
+std::vector<PaintedVertex> PaintVertices(const Mesh& mesh, const Texture& texture) {
+  std::vector<PaintedVertex> painted;
+  painted.reserve(mesh.vertices.size());
+  for (const MeshVertex& vertex : mesh.vertices) {
+    painted.push_back(
+        {vertex.position, vertex.normal, vertex.part, ToBytes(texture.Paint(vertex, NormalOf(vertex).y))});
+  }
+  return painted;
+}
+
+bool operator==(const SceneryPiece& a, const SceneryPiece& b) {
+  return a.mesh == b.mesh && a.texture == b.texture && a.pose.position == b.pose.position &&
+         a.pose.rotation == b.pose.rotation && a.pose.scale == b.pose.scale && a.tint == b.tint && a.sway == b.sway;
+}
+
+SceneryMesh::SceneryMesh(const std::vector<SceneryPiece>& pieces, Vec3 lineOfSight) {
+  std::vector<std::uint32_t> backs;
+  for (const SceneryPiece& piece : pieces) {
+    frontStarts.push_back(SizeOf(indices));
+    backStarts.push_back(SizeOf(backs));
+    const std::uint32_t base = SizeOf(vertices);
+    AppendVertices(piece, vertices);
+
+    const bool mirrored = piece.pose.scale.x * piece.pose.scale.y * piece.pose.scale.z < 0;
+    const std::vector<std::uint32_t>& own = piece.mesh->indices;
+    for (std::size_t i = 0; i + 2 < own.size(); i += 3) {
+      const std::uint32_t a = base + own[mirrored ? i + 1 : i];
+      const std::uint32_t b = base + own[mirrored ? i : i + 1];
+      const std::uint32_t c = base + own[i + 2];
+      auto& side =
+          FacesEye(vertices[a].position, vertices[b].position, vertices[c].position, lineOfSight) ? indices : backs;
+      side.insert(side.end(), {a, b, c});
+    }
+  }
+  frontStarts.push_back(SizeOf(indices));
+  backStarts.push_back(SizeOf(backs));
+  for (std::uint32_t& start : backStarts) start += SizeOf(indices);
+  indices.insert(indices.end(), backs.begin(), backs.end());
+}
+
+}  // namespace cove
