@@ -1,0 +1,113 @@
+#include "platform/gl/atlas.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/gl/svg.h"
+
+namespace cove {
+namespace {
+
+constexpr int kLargestSide = 4096;
+constexpr float kLargestPicture = 1400;
+/// Densities are rounded up to so many steps for each doubling, so that a widget that grows needs few pictures.
+constexpr float kStepsPerDoubling = 2;
+constexpr float kToleratedBlur = 1.06F;
+constexpr float kLowestDensity = 0.125F;
+/// A picture's outermost pixels are repeated around it, so that filtering never reaches a neighbour.
+constexpr int kRim = 1;
+
+int SharpnessStep(const Picture& picture, float density) {
+  if (std::holds_alternative<DistanceField>(picture.source)) return 0;
+  const float highest = kLargestPicture / std::max({picture.size.x, picture.size.y, 1.0F});
+  const float wanted = std::min(std::max(kLowestDensity, density / kToleratedBlur), highest);
+  return static_cast<int>(std::ceil(std::log2(wanted) * kStepsPerDoubling));
+}
+
+Bitmap BitmapOf(const DistanceField& field) {
+  Bitmap bitmap({std::max(field.width, 1), std::max(field.height, 1)});
+  for (std::size_t i = 0; i < field.distances.size(); ++i) bitmap.bytes[4 * i + 3] = field.distances[i];
+  return bitmap;
+}
+
+Bitmap WithRim(const Bitmap& bitmap) {
+  Bitmap rimmed(bitmap.size + 2 * kRim);
+  for (int y = 0; y < rimmed.size.y; ++y) {
+    for (int x = 0; x < rimmed.size.x; ++x) {
+      const glm::ivec2 from = glm::clamp(glm::ivec2{x, y} - kRim, glm::ivec2{0}, bitmap.size - 1);
+      std::copy_n(bitmap.At(from.x, from.y), 4, rimmed.At(x, y));
+    }
+  }
+  return rimmed;
+}
+
+}  // namespace
+
+Atlas::Atlas(Studio& studio) : _studio(studio) { Clear(); }
+
+std::optional<Atlas::Place> Atlas::Find(const Picture* picture, float density, const Texture& portraitTexture) {
+  if (picture == nullptr) return _white;
+  const int step = SharpnessStep(*picture, density);
+  for (const int goodEnough : {step, step + 1}) {
+    if (const auto found = _places.find({picture, goodEnough}); found != _places.end()) return found->second;
+  }
+
+  const float scale = std::exp2(static_cast<float>(step) / kStepsPerDoubling);
+  const glm::ivec2 size = glm::max(glm::round(picture->size * scale), Vec2{1});
+  std::optional<Place> place;
+  if (const auto* svg = std::get_if<SvgSource>(&picture->source)) {
+    place = Put(DrawSvg(svg->text, size));
+  } else if (const auto* portrait = std::get_if<Portrait>(&picture->source)) {
+    place = Put(_studio.Paint(*portrait, size, portraitTexture));
+  } else {
+    place = Put(BitmapOf(std::get<DistanceField>(picture->source)));
+  }
+  if (place) _places[{picture, step}] = *place;
+  return place;
+}
+
+void Atlas::Clear() {
+  _texture = MakeTexture(TextureUnit::Picture, GL_RGBA8, glm::ivec2{_side}, GL_LINEAR);
+  _shelves.clear();
+  _places.clear();
+  Bitmap white({1, 1});
+  std::ranges::fill(white.bytes, UINT8_MAX);
+  _white = Put(white).value_or(Place{});
+}
+
+bool Atlas::Grow() {
+  GLint largest = 0;
+  glGetIntegerv(GL_MAX_TEXTURE_SIZE, &largest);
+  if (2 * _side > std::min(largest, kLargestSide)) return false;
+  _side *= 2;
+  Clear();
+  return true;
+}
+
+std::optional<glm::ivec2> Atlas::Reserve(glm::ivec2 size) {
+  constexpr int kHeightStep = 16;
+  const int height = (size.y + kHeightStep - 1) / kHeightStep * kHeightStep;
+  auto shelf = std::ranges::find_if(_shelves, [&](const Shelf& each) {
+    return each.height >= height && each.height <= height * 3 / 2 && each.filled + size.x <= _side;
+  });
+  if (shelf == _shelves.end()) {
+    const int top = _shelves.empty() ? 0 : _shelves.back().top + _shelves.back().height;
+    if (top + height > _side || size.x > _side) return std::nullopt;
+    shelf = _shelves.insert(shelf, {top, height, 0});
+  }
+  return glm::ivec2{std::exchange(shelf->filled, shelf->filled + size.x), shelf->top};
+}
+
+std::optional<Atlas::Place> Atlas::Put(const Bitmap& bitmap) {
+  const Bitmap rimmed = WithRim(bitmap);
+  const std::optional<glm::ivec2> corner = Reserve(rimmed.size);
+  if (!corner) return std::nullopt;
+  Bind();
+  glTexSubImage2D(GL_TEXTURE_2D, 0, corner->x, corner->y, rimmed.size.x, rimmed.size.y, GL_RGBA, GL_UNSIGNED_BYTE,
+                  rimmed.bytes.data());
+  const Vec2 topLeft = Vec2{*corner + kRim} / static_cast<float>(_side);
+  const Vec2 bottomRight = Vec2{*corner + kRim + bitmap.size} / static_cast<float>(_side);
+  return Place{{topLeft.x, bottomRight.y}, {bottomRight.x, topLeft.y}};
+}
+
+}  // namespace cove

@@ -1,0 +1,73 @@
+#include "platform/gl/studio.h"
+
+#include <algorithm>
+#include <cfloat>
+
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "platform/gl/shaders.h"
+#include "platform/gl/world_pass.h"
+
+namespace cove {
+namespace {
+
+constexpr float kPortraitBorder = 1.04F;
+
+/// From the sitters' space to the clip space of the fitted and zoomed picture.
+Mat4 Framing(const Portrait& portrait, Vec2 size) {
+  const Mat4 turn = glm::mat4_cast(glm::conjugate(portrait.view));
+  Bounds bounds{Vec3{FLT_MAX}, Vec3{-FLT_MAX}};
+  for (const Portrait::Sitter& sitter : portrait.sitters) {
+    const Mat4 toView = turn * sitter.transform;
+    for (const MeshVertex& vertex : sitter.mesh->vertices) {
+      const Vec3 point{toView * Vec4{vertex.position, 1}};
+      bounds = {glm::min(bounds.min, point), glm::max(bounds.max, point)};
+    }
+  }
+  const Vec3 half = glm::max((bounds.max - bounds.min) / 2.0F, Vec3{1e-3F}) * kPortraitBorder;
+  const Vec2 fitted = size * std::max(half.x / size.x, half.y / size.y);
+  const Vec3 focus = (bounds.min + bounds.max) / 2.0F + Vec3{(2.0F * portrait.focus - 1.0F) * fitted, 0};
+  return glm::translate(glm::scale(Mat4{1}, 1.0F / Vec3{fitted / portrait.zoom, half.z}), -focus) * turn;
+}
+
+}  // namespace
+
+ModelBatch BatchOf(const Mesh& mesh, const Texture& texture, const Mat4& transform, std::span<const Mat4> pose,
+                   Color tint) {
+  ModelBatch batch{.look = {.mesh = &mesh, .texture = &texture, .mirrored = glm::determinant(transform) < 0}};
+  batch.Add(transform, pose, tint);
+  return batch;
+}
+
+Studio::Studio(MeshStore& meshes)
+    : _meshes(meshes), _program({glsl::kPlaceModel, glsl::kLitVertex}, {glsl::kNoShadows, glsl::kLitFragment}) {}
+
+void Studio::Draw(std::span<const ModelBatch> batches, const Mat4& toClip, const Light& light, DrawStats& stats) {
+  std::vector<const ModelBatch*> all;
+  for (const ModelBatch& batch : batches) all.push_back(&batch);
+  _poses.Fill(all);
+  glEnable(GL_DEPTH_TEST);
+  glEnable(GL_CULL_FACE);
+  glClear(GL_DEPTH_BUFFER_BIT);
+  _program.Use();
+  _program.Set("toClip", toClip);
+  SetLight(_program, light);
+  for (const ModelBatch& batch : batches) _poses.Draw(batch, _program, _meshes, stats);
+}
+
+Bitmap Studio::Paint(const Portrait& portrait, glm::ivec2 size, const Texture& texture) {
+  std::vector<ModelBatch> batches;
+  for (const Portrait::Sitter& sitter : portrait.sitters) {
+    batches.push_back(BatchOf(*sitter.mesh, texture, sitter.transform, {}, kWhite));
+  }
+  const RenderTarget target(size, Sampling::Multiple);
+  target.Bind();
+  glDisable(GL_BLEND);
+  glClearColor(0, 0, 0, 0);
+  glClear(GL_COLOR_BUFFER_BIT);
+  DrawStats once;
+  Draw(batches, Framing(portrait, size), {.towardsSun = portrait.view * kTowardsSun}, once);
+  return target.Read();
+}
+
+}  // namespace cove

@@ -1,0 +1,138 @@
+#include "platform/gl/world_pass.h"
+
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "engine/draw/sun_view.h"
+#include "engine/draw/water_settings.h"
+#include "platform/gl/shaders.h"
+
+namespace cove {
+namespace {
+
+/// How far, in world units, a surface must lie behind another to be in its shadow; more where the sun grazes it.
+constexpr float kShadowGap = 0.04F;
+constexpr float kShadowSlopeGap = 2.5F;
+const Light kNoShading{.sun = Vec3{0}, .ambientBelow = Vec3{1}, .ambientAbove = Vec3{1}};
+
+std::string_view Sunlight(bool soft) { return soft ? glsl::kSoftShadows : glsl::kPlainShadows; }
+
+void BeginDepths(GLuint framebuffer) {
+  glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+  glViewport(0, 0, kShadowMapSize.x, kShadowMapSize.y);
+  glEnable(GL_DEPTH_TEST);
+  glEnable(GL_CULL_FACE);
+  glDisable(GL_BLEND);
+  glEnable(GL_POLYGON_OFFSET_FILL);
+  glPolygonOffset(kShadowSlopeGap, 0);
+}
+
+void UseInView(const GlProgram& program, const DrawList& list) {
+  const Vec3 middle{0.5F, 0.5F, 0.5F - kShadowGap / SunView::kDepth};
+  program.Use();
+  program.Set("toClip", list.view.Matrix());
+  program.Set("toShadows", glm::scale(glm::translate(Mat4{1}, middle), Vec3{0.5F}) * list.shadows->toClip);
+}
+
+}  // namespace
+
+void SetLight(const GlProgram& program, const Light& light) {
+  program.Set("towardsSun", light.towardsSun);
+  program.Set("sun", light.sun);
+  program.Set("ambientBelow", light.ambientBelow);
+  program.Set("ambientAbove", light.ambientAbove);
+}
+
+WorldPass::ShadowMap::ShadowMap()
+    : depths(MakeTexture(TextureUnit::Shadows, GL_DEPTH_COMPONENT16, kShadowMapSize, GL_LINEAR)) {
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
+  glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+  glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, depths, 0);
+  const GLenum none = GL_NONE;
+  glDrawBuffers(1, &none);
+  glReadBuffer(GL_NONE);
+}
+
+WorldPass::WorldPass(MeshStore& meshes, bool softShadows)
+    : _meshes(meshes),
+      _sceneryDepth({glsl::kPlaceScenery, glsl::kDepthVertex}, {glsl::kDepthFragment}),
+      _modelDepth({glsl::kPlaceModel, glsl::kDepthVertex}, {glsl::kDepthFragment}),
+      _scenery({glsl::kPlaceScenery, glsl::kLitVertex}, {Sunlight(softShadows), glsl::kLitFragment}),
+      _model({glsl::kPlaceModel, glsl::kLitVertex}, {Sunlight(softShadows), glsl::kLitFragment}),
+      _water({glsl::kPlaceModel, glsl::kWaterVertex}, {Sunlight(softShadows), glsl::kWaterFragment}) {}
+
+void WorldPass::DrawStillShadows(const DrawList& list, DrawStats& stats) {
+  if (!list.shadows || _kept.lock() == list.shadows) return;
+  _kept = list.shadows;
+  BeginDepths(_stillShadows.framebuffer);
+  glClear(GL_DEPTH_BUFFER_BIT);
+  _sceneryDepth.Use();
+  _sceneryDepth.Set("toClip", list.shadows->toClip);
+  _meshes.Draw(list.shadows->casters, stats);
+}
+
+void WorldPass::DrawMovingShadows(const DrawList& list, DrawStats& stats) {
+  if (!list.shadows) return;
+  _poses.Fill(list.models);
+  BeginDepths(_allShadows.framebuffer);
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, _stillShadows.framebuffer);
+  const glm::ivec2 size = kShadowMapSize;
+  glBlitFramebuffer(0, 0, size.x, size.y, 0, 0, size.x, size.y, GL_DEPTH_BUFFER_BIT, GL_NEAREST);
+  _modelDepth.Use();
+  _modelDepth.Set("toClip", list.shadows->toClip);
+  for (const ModelBatch* batch : list.models) {
+    if (batch->look.castsShadow) _poses.Draw(*batch, _modelDepth, _meshes, stats);
+  }
+}
+
+void WorldPass::Draw(const DrawList& list, DrawStats& stats) {
+  glDisable(GL_POLYGON_OFFSET_FILL);
+  glClearColor(list.background.r, list.background.g, list.background.b, 1);
+  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  if (!list.shadows) return;
+
+  BindTexture(TextureUnit::Shadows, _allShadows.depths);
+  UseInView(_scenery, list);
+  SetLight(_scenery, list.light);
+  _scenery.Set("seconds", list.weatherSeconds);
+  _scenery.Set("widestSway", PaintedVertex::kWidestSway);
+  _meshes.Draw(list.scenery, stats);
+  DrawModels(list, stats);
+}
+
+void WorldPass::DrawModels(const DrawList& list, DrawStats& stats) {
+  UseInView(_model, list);
+  for (const ModelBatch* batch : list.models) {
+    if (batch->look.seeThrough) {
+      glEnable(GL_BLEND);
+      glDepthMask(GL_FALSE);
+    }
+    if (batch->look.water != nullptr) {
+      UseWater(list, *batch->look.water);
+      _poses.Draw(*batch, _water, _meshes, stats);
+    } else {
+      _model.Use();
+      SetLight(_model, batch->look.shader == Shader::Unlit ? kNoShading : list.light);
+      _poses.Draw(*batch, _model, _meshes, stats);
+    }
+  }
+  glDepthMask(GL_TRUE);
+}
+
+void WorldPass::UseWater(const DrawList& list, const WaterProperties& water) const {
+  constexpr const char* kColorNames[] = {"colors[0]", "colors[1]", "colors[2]", "colors[3]"};
+  const Vec3 right = list.view.rotation * kRight;
+  UseInView(_water, list);
+  _water.Set("screenRight", Vec2{right.x, right.z});
+  _water.Set("farthestShore", kFarthestShoreDistance);
+  _water.Set("seconds", list.weatherSeconds * water.waveSpeed);
+  _water.Set("unitsPerPixel", 2 * list.view.HalfHeightAt(list.view.eye.y) / list.view.screenSize.y);
+  _water.Set("lightTint", list.light.ambientAbove / Light{}.ambientAbove);
+  _water.Set("foamColor", water.foamColor);
+  for (std::size_t i = 0; i < water.colors.size(); ++i) _water.Set(kColorNames[i], water.colors[i]);
+  _water.Set("bandStarts", water.bandStarts);
+  _water.Set("foamWidth", water.foamWidth);
+  _water.Set("waveSize", water.waveSize);
+  _water.Set("glints", water.glints);
+}
+
+}  // namespace cove
