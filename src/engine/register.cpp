@@ -4,6 +4,7 @@
 #include "engine/draw/model_renderer.h"
 #include "engine/draw/water_settings.h"
 #include "engine/engine.h"
+#include "engine/modelling/model.h"
 #include "engine/motion/animator.h"
 #include "engine/motion/animator_controller.h"
 #include "engine/motion/position_constraint.h"
@@ -29,6 +30,7 @@
 namespace cove {
 
 void RegisterEngine(Registry& registry) {
+  registry.Add<Model>("Model");
   registry.Add<ObjectPool>("ObjectPool");
   registry.Add<PoolInfoDataList>("PoolInfoDataList");
 

@@ -7,16 +7,18 @@
 #include <fmt/format.h>
 #include <lua.hpp>
 
+#include "engine/content/lua_spline.h"
+
 namespace cove {
 namespace {
 
 /// Builds the globals that content sees and runs the prelude. Gives the function that runs a file, once.
 constexpr std::string_view kSandbox = R"lua(
-local texts, classNames, development = ...
+local texts, classNames, development, measureSpline = ...
 local globals = {
   assert = assert, error = error, getmetatable = getmetatable, ipairs = ipairs, next = next, select = select,
   setmetatable = setmetatable, tonumber = tonumber, tostring = tostring, type = type,
-  math = math, string = string, table = table, utf8 = utf8, development = development,
+  math = math, string = string, table = table, utf8 = utf8, development = development, measureSpline = measureSpline,
 }
 
 -- The same files always give the same tables: no chance, and no order that depends on addresses.
@@ -133,7 +135,8 @@ class Stage {
       lua_rawseti(_lua, -2, index++);
     }
     lua_pushboolean(_lua, static_cast<int>(development));
-    if (lua_pcall(_lua, 3, 1, 0) != LUA_OK) Throw("prelude");
+    lua_pushcfunction(_lua, MeasureSpline);
+    if (lua_pcall(_lua, 4, 1, 0) != LUA_OK) Throw("prelude");
   }
 
   void Run(const std::string& path) {

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <memory>
-#include <optional>
 #include <string_view>
 
 #include "engine/content/asset.h"
@@ -26,10 +25,13 @@ class Model final : public Asset {
   const Mesh& GetMesh() const;
   /// For using this model inside another.
   const Shape& Shapes() const { return *_shapes; }
+  /// False while its own description is still being read.
+  bool IsRead() const { return _shapes != nullptr; }
 
  private:
   std::unique_ptr<Shape> _shapes;
-  mutable std::optional<Mesh> _mesh;
+  mutable Mesh _mesh;
+  mutable bool _built = false;
 };
 
 }  // namespace cove
