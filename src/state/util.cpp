@@ -1,5 +1,6 @@
 #include "state/util.h"
 
+#include "engine/motion/animator.h"
 #include "engine/scene/object.h"
 
 namespace cove {
@@ -53,6 +54,10 @@ Tween Util::ScaleUpStatic(Object& object, bool isDelay) {
 
 Tween Util::ScaleDownStatic(Object& object, bool isDelay) {
   return TweenScale(object, Vec3(0), kPopSeconds).With(Ease::InBack).Delay(PopDelay(isDelay));
+}
+
+bool Util::IsAnimationIsPlaying(const Animator& animator, std::string_view animationName) {
+  return animator.CurrentState() == animationName;
 }
 
 bool Util::IsCanOccurWithPercentage(float percentage) { return Random().Value() <= percentage / 100; }
