@@ -58,6 +58,7 @@ void RegisterEngine(Registry& registry) {
   registry.Add<Text>("Text");
   registry.Add<LocalizedText>("LocalizedText");
   registry.Add<Camera>("Camera");
+  registry.Add<ModelRenderer>("ModelRenderer");
   registry.Add<WaterSettings>("WaterSettings");
   registry.Add<Texture>("Texture");
   registry.Add<Material>("Material");
