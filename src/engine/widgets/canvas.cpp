@@ -3,10 +3,12 @@
 #include <tuple>
 
 #include "engine/draw/camera.h"
+#include "engine/draw/model_renderer.h"
 #include "engine/machine/input.h"
 #include "engine/scene/world.h"
 #include "engine/widgets/graphic.h"
 #include "engine/widgets/painter.h"
+#include "engine/widgets/widget_models.h"
 
 namespace cove {
 namespace {
@@ -45,7 +47,7 @@ std::vector<Shown> Gather(Purpose purpose) {
       for (const auto& component : object.Components()) {
         if (!component->IsEnabled()) continue;
         const auto* graphic = dynamic_cast<const Graphic*>(component.get());
-        if (graphic == nullptr) continue;
+        if (graphic == nullptr && dynamic_cast<const ModelRenderer*>(component.get()) == nullptr) continue;
         const bool covers = graphic != nullptr && graphic->CoversScreen();
         shown.push_back({component.get(), covers ? WholeScreen(placement) : placement, !canvas.IsInWorld(), distance});
       }
@@ -95,6 +97,8 @@ void PaintCanvases(Overlay& overlay) {
     if (const auto* graphic = dynamic_cast<const Graphic*>(shown.component)) {
       Painter painter(overlay, shown.placement);
       graphic->Paint(painter);
+    } else {
+      PaintModel(static_cast<const ModelRenderer&>(*shown.component), shown.placement, overlay);
     }
   }
 }

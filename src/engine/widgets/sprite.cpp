@@ -5,6 +5,8 @@
 #include <fmt/format.h>
 
 #include "engine/content/content.h"
+#include "engine/modelling/model.h"
+#include "engine/widgets/widget_models.h"
 
 namespace cove {
 namespace {
@@ -37,6 +39,10 @@ void Read(const Field& field, Insets& out) {
 Sprite Sprite::Named(std::string_view name) { return SpriteLibrary::Current().DrawingNamed(name); }
 
 void Read(const Field& field, Sprite& out) {
+  if (field.Kind() == "portrait") {
+    out = SpriteLibrary::Current().PortraitOf(field);
+    return;
+  }
   if (!field.IsText()) field.FailExpecting("a sprite's name or a portrait");
   out = Sprite::Named(field.Text());
   if (!out) field.Fail(fmt::format("there is no sprite \"{}\"", field.Text()));
@@ -57,6 +63,27 @@ Sprite SpriteLibrary::DrawingNamed(std::string_view name) {
     throw ContentError(file->first + ": the root element needs a width and a height");
   }
   return Sprite(&_drawings.emplace(name, std::move(art)).first->second);
+}
+
+Sprite SpriteLibrary::PortraitOf(const Field& field) {
+  if (const auto known = _portraits.find(&field.AsTable()); known != _portraits.end()) return Sprite(&known->second);
+
+  Fields fields(field);
+  Portrait portrait{.view = FromEuler(kPortraitView)};
+  if (const std::optional<Field> model = fields.Take("model")) {
+    portrait.sitters = {{&model->As<const Model*>()->GetMesh(), Mat4(1)}};
+  } else {
+    portrait.sitters = SittersOf(fields.TakeRequired("template"));
+    fields.Expect(!portrait.sitters.empty(), "this template shows no model");
+  }
+  fields("view", portrait.view);
+  fields("zoom", portrait.zoom);
+  fields("focus", portrait.focus);
+  SpriteArt art{.picture = {std::move(portrait), kPortraitSize}};
+  fields("size", art.picture.size);
+  fields("tint", art.tint);
+  fields.Finish();
+  return Sprite(&_portraits.emplace(&field.AsTable(), std::move(art)).first->second);
 }
 
 }  // namespace cove
