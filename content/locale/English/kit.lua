@@ -1,0 +1,5 @@
+-- The words on the widget kit's own parts.
+return {
+  kit_upgrade = "Upgrade",
+  kit_max = "MAX",
+}
