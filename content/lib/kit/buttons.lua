@@ -80,34 +80,21 @@ kit.price_button = button({
 end)
 
 --- A strip that shares its width among the tabs in it.
-kit.tabs = define({ place = at.top_strip(0, 84, 16) }, function()
-  return {
-    Image { sprite = "skins/round", color = colors.sand, borderScale = 0.8 },
-    Layout { flow = "Row", spacing = 6, padding = 6 },
-  }
-end)
+kit.tabs = define({ place = at.top_strip(0, 84, 16) }, function() return { Layout { flow = "Row", spacing = 8 } } end)
 
---- The game shows the part `selected` of the open tab, which covers the plain look.
+--- The part `selected` is an image in the tab's colour, which the game fades in while the tab is open.
 kit.tab = define({
   color = "blue", icon = false, key = false, text = false, selected = false, onClick = false,
   names = { selected = "tab selected", label = "tab label" },
 }, function(o)
-  local function face(name, fields)
-    local place = at.fill(o.icon and 60 or 8, 2, 8, LIP - 2)
-    return {
-      o.icon and basics.icon "tab icon" { place = at.left(12, 3, 46), icon = o.icon },
-      basics.text(name)(with({ place = place, key = o.key, text = o.text, size = 25 }, fields)),
-    }
-  end
   return {
-    Image { color = colors.clear },
+    skin "slate",
     Button { onClick = o.onClick or nil },
-    face(o.names.label, { color = colors.muted }),
-    basics.group(o.names.selected) {
-      active = o.selected,
-      skin(o.color),
-      face("selected label", { style = "label", on = o.color }),
+    basics.image(o.names.selected) {
+      sprite = "skins/button_" .. o.color, color = colors.white .. (o.selected and "ff" or "00"),
     },
+    o.icon and basics.icon "tab icon" { place = at.left(12, LIP / 2, 50), icon = o.icon },
+    label(o.names.label, o, { place = at.fill(o.icon and 62 or 8, 2, 8, LIP), size = 26, on = "slate" }),
   }
 end)
 

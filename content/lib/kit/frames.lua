@@ -60,11 +60,11 @@ kit.row = define({
     Image { sprite = "skins/round", color = o.color, borderScale = 0.75 },
     o.icon and basics.tile "row tile" { place = at.left(12, 0, 88), icon = o.icon, names = { icon = o.names.icon } },
     basics.text(o.names.title) {
-      place = hasCaption and at.middle_strip(25, 42, left, o.room) or at.fill(left, 6, o.room, 6),
+      place = hasCaption and at.middle_strip(21, 42, left, o.room) or at.fill(left, 6, o.room, 6),
       style = "heading", align = "Left", key = o.key, text = o.text, localized = o.localized,
     },
     hasCaption and basics.text(o.names.caption) {
-      place = at.middle_strip(-23, 54, left, o.room), style = "caption", align = "Left", level = "Top",
+      place = at.middle_strip(-21, 54, left, o.room), style = "caption", align = "Left",
       key = o.captionKey, text = o.caption, localized = o.localized,
     },
   }

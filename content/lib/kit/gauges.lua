@@ -43,12 +43,14 @@ kit.chip = define({
   }
 end)
 
---- A dark pill over the park, with an icon on its left end unless the text brings its own.
+--- A dark pill over the park, with an icon on its left end unless the text brings its own. It is tapped a little beyond
+--- its edges, being lower than a finger needs.
 kit.counter = define({
   place = at.size(200, 52), icon = false, text = "", names = { icon = "counter icon", value = "counter value" },
 }, function(o)
   return {
     Image { sprite = "skins/round", color = colors.smoke, borderScale = FULLY_ROUND },
+    basics.image "counter reach" { place = at.fill(0, -10), color = colors.clear, catchesTaps = true },
     o.icon and basics.icon(o.names.icon) { place = at.left(-6, 0, 62), icon = o.icon },
     basics.text(o.names.value) {
       place = at.fill(o.icon and 58 or 12, 0, 12, 0), style = "counter", text = o.text, wrap = false,

@@ -108,7 +108,7 @@ Object* WidgetAt(Vec2 pixel) {
   for (const Shown& shown : Gather(Purpose::Tapping)) {
     const auto* graphic = dynamic_cast<const Graphic*>(shown.component);
     const Placement& placement = shown.placement;
-    if (graphic == nullptr || !graphic->CatchesTaps() || !placement.takesTaps) continue;
+    if (graphic == nullptr || !graphic->CatchesTaps()) continue;
     if (!Box{placement.clip.min, placement.clip.max}.Contains(pixel)) continue;
     const std::optional<Vec2> point = placement.FromScreen(pixel);
     if (point && placement.area.Contains(*point)) topmost = &graphic->GetObject();

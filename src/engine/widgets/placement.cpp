@@ -39,10 +39,8 @@ Placement Place(const Object& object, const Pose& pose, Placement placement, con
 }
 
 void Descend(Object& object, Placement placement, Purpose purpose, const Visit& visit) {
-  if (purpose == Purpose::Painting) {
-    if (placement.alpha <= 0) return;
-    ApplyEffects(object, &WidgetEffect::ApplyToLook, placement);
-  }
+  if (purpose == Purpose::Painting ? placement.alpha <= 0 : !placement.takesTaps) return;
+  if (purpose == Purpose::Painting) ApplyEffects(object, &WidgetEffect::ApplyToLook, placement);
   visit(object, placement);
   if (object.ChildCount() == 0) return;
 

@@ -72,7 +72,8 @@ bool IsWidget(const Object& object);
 Vec2 ScreenCenterOf(const Object& widget);
 
 enum class Purpose { Painting, Tapping };
-/// Visits a canvas's object and the active objects below it, in the order of the tree.
+/// Visits a canvas's object and the active objects below it, in the order of the tree. Passes over what is faded
+/// out when painting, and over what takes no taps when tapping.
 void VisitWidgets(Object& canvas, Purpose purpose, const std::function<void(Object&, const Placement&)>& visit);
 
 }  // namespace cove

@@ -12,6 +12,7 @@ namespace cove {
 namespace {
 
 using testing::ElementsAre;
+using testing::HasSubstr;
 using ControlsTest = WidgetTest;
 
 constexpr Vec2 kMiddle{360, 640};
@@ -77,7 +78,7 @@ TEST_F(ControlsTest, ASliderSnapsAndAnnouncesOnlyChanges) {
 
 TEST_F(ControlsTest, ADropdownOpensAndTakesAChoice) {
   Start(R"(object "Canvas" { Canvas {},
-    object "Choice" { require("lib.kit").dropdown "Dropdown" { options = { "One", "Two" } } } })");
+    require("lib.kit").dropdown "Dropdown" { options = { "One", "Two" } } })");
   Tap("Dropdown");
   Tap("dropdown list/Two");
   EXPECT_EQ(Named<Dropdown>("Dropdown").Value(), 1);
@@ -98,6 +99,11 @@ TEST_F(ControlsTest, AnInputFieldTakesTypingOnlyWhileItIsEdited) {
   Tap(Vec2(5));
   type(TextInput{"late"});
   EXPECT_EQ(Named<InputField>("Field").Value(), "12");
+}
+
+TEST_F(ControlsTest, MisspeltOptionsOfTheKitStopTheStart) {
+  EXPECT_THAT(StartFault("require('lib.kit').button 'A' { colour = 'red' }"), HasSubstr("colour"));
+  EXPECT_THAT(StartFault("require('lib.kit').bar 'A' { names = { filling = 'B' } }"), HasSubstr("filling"));
 }
 
 }  // namespace
