@@ -9,8 +9,6 @@ namespace cove {
 
 namespace {
 
-constexpr int kFirstSize = 64;
-
 /// With no display SDL settles for a driver that shows nothing, which is right only for a user who asked for it.
 bool FellBackToUnseenDriver() {
   const std::string_view driver = SDL_GetCurrentVideoDriver();
@@ -41,7 +39,7 @@ GlWindow::Video::Video(Display display) {
 
 GlWindow::Video::~Video() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
 
-GlWindow::GlWindow(Display display)
+GlWindow::GlWindow(Display display, glm::ivec2 size)
     : _video(display), _window(nullptr, SDL_DestroyWindow), _context(nullptr, SDL_GL_DeleteContext) {
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
@@ -51,7 +49,7 @@ GlWindow::GlWindow(Display display)
   SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
 
   _window.reset(
-      SDL_CreateWindow("", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kFirstSize, kFirstSize,
+      SDL_CreateWindow("", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
                        SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
   if (_window) _context.reset(SDL_GL_CreateContext(_window.get()));
   if (!_context) {

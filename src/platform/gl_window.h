@@ -2,6 +2,8 @@
 
 #include <memory>
 
+#include <glm/vec2.hpp>
+
 struct SDL_Window;
 
 namespace cove {
@@ -12,7 +14,7 @@ class GlWindow {
   enum class Display { Desktop, None };
 
   /// Throws `PlatformError` when there is no such display or no such context.
-  explicit GlWindow(Display display);
+  explicit GlWindow(Display display, glm::ivec2 size = {64, 64});
 
   SDL_Window* Native() const { return _window.get(); }
 
