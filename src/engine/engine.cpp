@@ -70,7 +70,6 @@ void Engine::RunFrame(float realSeconds) {
   const bool destroyed = world.DestroyMarked();
   services.store.Commit(services.clock.RealNow());
   if (world.LoadRequestedScene() || destroyed) services.scheduler.DropOrphans();
-  world.RunPhase(Phase::Layout);
 }
 
 void Engine::SetPaused(bool paused) {

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/widgets/placement.h"
 #include "support/project_folder.h"
 
 namespace cove {
@@ -40,6 +41,28 @@ void EngineTest::Frames(int count) {
 }
 
 void EngineTest::Wait(double seconds) { Frames(static_cast<int>(std::lround(seconds / frameSeconds))); }
+
+void EngineTest::Press(Vec2 pixel) {
+  Input().Post(PointerInput{PointerInput::Action::Press, pixel});
+  Frames();
+}
+
+void EngineTest::MoveTo(Vec2 pixel) {
+  Input().Post(PointerInput{PointerInput::Action::Move, pixel});
+  Frames();
+}
+
+void EngineTest::Release() {
+  Input().Post(PointerInput{PointerInput::Action::Release, Input().PointerPosition()});
+  Frames();
+}
+
+void EngineTest::Tap(Vec2 pixel) {
+  Press(pixel);
+  Release();
+}
+
+Vec2 EngineTest::CenterOf(std::string_view widget) { return ScreenCenterOf(Named(widget)); }
 
 Object& EngineTest::Named(std::string_view path) {
   Object* object = TheWorld().Find(path);

@@ -11,6 +11,7 @@
 #include "engine/core/log.h"
 #include "engine/engine.h"
 #include "engine/machine/audio_output.h"
+#include "engine/machine/input.h"
 #include "engine/machine/stand_ins.h"
 #include "engine/scene/world.h"
 
@@ -30,6 +31,14 @@ class EngineTest : public testing::Test {
   void Frames(int count = 1);
   /// Runs frames for that many real seconds.
   void Wait(double seconds);
+
+  // A finger on the screen. Each action takes one frame.
+  void Press(Vec2 pixel);
+  void MoveTo(Vec2 pixel);
+  void Release();
+  void Tap(Vec2 pixel);
+  void Tap(std::string_view widget) { Tap(CenterOf(widget)); }
+  static Vec2 CenterOf(std::string_view widget);
 
   /// The object at that path, or its component; their absence fails the test.
   static Object& Named(std::string_view path);

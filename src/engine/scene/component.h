@@ -14,7 +14,7 @@ namespace cove {
 class Operations;
 
 /// When in a frame a component's `OnFrame` runs. Game rules stay with the first; the others follow the tweens.
-enum class Phase { Rules, Followers, Animators, Constraints, Particles, Layout };
+enum class Phase { Rules, Followers, Animators, Constraints, Particles };
 
 /// What a component can see of its scene or template while the content is being checked. Nothing in it has run.
 class ContentCheck {

@@ -86,7 +86,7 @@ class World : public Service<World> {
   friend class Component;
   friend class Object;
   friend class ObjectBuilder;
-  static constexpr std::size_t kPhaseCount = static_cast<std::size_t>(Phase::Layout) + 1;
+  static constexpr std::size_t kPhaseCount = static_cast<std::size_t>(Phase::Particles) + 1;
 
   /// Makes a finished tree part of the world, without running its hooks.
   Object& Admit(std::unique_ptr<Object> object, Object* parent);

@@ -5,7 +5,7 @@
 #include "engine/widgets/canvas.h"
 #include "engine/widgets/canvas_group.h"
 #include "engine/widgets/image.h"
-#include "support/widget_test.h"
+#include "support/engine_test.h"
 
 namespace cove {
 namespace {
@@ -16,7 +16,7 @@ using testing::IsEmpty;
 constexpr Vec2 kMiddle{360, 640};
 constexpr Vec2 kAside{20, 20};
 
-class PointerTest : public WidgetTest {
+class PointerTest : public EngineTest {
  protected:
   /// Notes the events that reach an object.
   void Watch(std::string_view path) {

@@ -6,14 +6,14 @@
 #include "engine/widgets/rect.h"
 #include "engine/widgets/scroll_list.h"
 #include "engine/widgets/slider.h"
-#include "support/widget_test.h"
+#include "support/engine_test.h"
 
 namespace cove {
 namespace {
 
 using testing::ElementsAre;
 using testing::HasSubstr;
-using ControlsTest = WidgetTest;
+using ControlsTest = EngineTest;
 
 constexpr Vec2 kMiddle{360, 640};
 constexpr std::string_view kList = R"(object "Canvas" { Canvas {},

@@ -1,11 +1,11 @@
 #include "engine/widgets/canvas.h"
 #include "engine/widgets/rect.h"
-#include "support/widget_test.h"
+#include "support/engine_test.h"
 
 namespace cove {
 namespace {
 
-class LayoutTest : public WidgetTest {
+class LayoutTest : public EngineTest {
  protected:
   void StartCanvas(std::string_view widgets) { Start("object 'Canvas' { Canvas {}, " + std::string(widgets) + "}"); }
 

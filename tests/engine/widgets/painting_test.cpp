@@ -1,13 +1,13 @@
 #include "engine/widgets/canvas.h"
 #include "engine/widgets/image.h"
-#include "support/widget_test.h"
+#include "support/engine_test.h"
 
 namespace cove {
 namespace {
 
 using testing::HasSubstr;
 
-class PaintingTest : public WidgetTest {
+class PaintingTest : public EngineTest {
  protected:
   PaintingTest() { files["sprites/test/pill.svg"] = R"(<svg width="42" height="42" data-border="20 20 20 20"/>)"; }
 
