@@ -1,0 +1,15 @@
+-- The park. Its pieces are created in this order.
+return Scene {
+  name = "Backup",
+  -- The stored state comes first: it empties the message bus.
+  require "scenes.park.camera",
+  require "scenes.park.island",
+
+  -- The places. Each adds its nodes to the footpaths.
+
+  -- These two follow every place.
+  require "scenes.park.paths",
+  require "scenes.park.wilds",
+
+  -- The interface.
+}

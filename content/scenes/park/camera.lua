@@ -1,0 +1,24 @@
+-- The park's camera, with the flight that brings it in over a newly bought island.
+local layout = require "lib.layout"
+
+local offset, panning = layout.CAMERA_OFFSET, layout.panning
+
+local function above(x, z)
+  return { x + offset[1], offset[2], z + offset[3] }
+end
+
+local pitch = math.deg(math.atan(offset[2], math.sqrt(offset[1] ^ 2 + offset[3] ^ 2)))
+local heading = math.deg(math.atan(-offset[1], -offset[3]))
+
+return object "Main Camera" {
+  position = above(layout.places.volcano.x - 20, layout.places.volcano.z),
+  rotation = { pitch, heading, 0 },
+  Camera { orthographicSize = 31 },
+  CameraHandler {
+    zoomOutMin = 12, zoomOutMax = 70,
+    cameraMinX = panning.south + offset[1], cameraMaxX = panning.north + offset[1],
+    cameraMinY = offset[2], cameraMaxY = offset[2],
+    cameraMinZ = panning.east + offset[3], cameraMaxZ = panning.west + offset[3],
+  },
+  TweenAnimation { move = above(12, 5), seconds = 3.8, ease = "InOutSine", autoPlay = false },
+}

@@ -1,0 +1,54 @@
+-- Which ground is taken, so that the wild plants keep clear of it. The places, sections and streets of the layout are
+-- taken from the start, and so is every paved line of the footpaths.
+local layout = require "lib.layout"
+
+local ground = {}
+
+local taken = {}
+
+--- `area` is one of `layout.area`.
+function ground.take(area)
+  table.insert(taken, area)
+end
+
+--- The ground beside the stretch between two { x, z } points.
+function ground.takeStretch(from, to, width)
+  local half = width / 2
+  ground.take(layout.area(math.min(from[1], to[1]) - half, math.min(from[2], to[2]) - half,
+                          math.max(from[1], to[1]) + half, math.max(from[2], to[2]) + half))
+end
+
+for _, place in pairs(layout.places) do ground.take(place) end
+for _, stall in ipairs(layout.foodStalls) do ground.take(stall) end
+for _, section in ipairs(layout.sections) do ground.take(section.ground) end
+for _, street in ipairs(layout.streets) do ground.takeStretch(street.from, street.to, layout.STREET_WIDTH) end
+
+--- How far a point is from the nearest ground that is taken; 0 on it.
+function ground.clearance(x, z)
+  local least = math.huge
+  for _, area in ipairs(taken) do
+    local dx = x < area.south and area.south - x or x > area.north and x - area.north or 0
+    local dz = z < area.east and area.east - z or z > area.west and z - area.west or 0
+    local squared = dx * dx + dz * dz
+    if squared < least then least = squared end
+  end
+  return math.sqrt(least)
+end
+
+--- How far inland a point is; negative on the beach and at sea.
+function ground.inland(x, z)
+  local least, inside, previous = math.huge, false, layout.coast[#layout.coast]
+  for _, point in ipairs(layout.coast) do
+    local ax, az = previous[1], previous[2]
+    local dx, dz = point[1] - ax, point[2] - az
+    local share = ((x - ax) * dx + (z - az) * dz) / (dx * dx + dz * dz)
+    share = share < 0 and 0 or share > 1 and 1 or share
+    local squared = (ax + dx * share - x) ^ 2 + (az + dz * share - z) ^ 2
+    if squared < least then least = squared end
+    if (az > z) ~= (point[2] > z) and x < ax + dx * (z - az) / dz then inside = not inside end
+    previous = point
+  end
+  return math.sqrt(least) * (inside and 1 or -1)
+end
+
+return ground
