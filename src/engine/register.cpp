@@ -10,6 +10,7 @@
 #include "engine/motion/position_constraint.h"
 #include "engine/motion/spline_follower.h"
 #include "engine/motion/tween_animation.h"
+#include "engine/particles/particle_system.h"
 #include "engine/pointer/box_collider.h"
 #include "engine/pointer/event_trigger.h"
 #include "engine/pool/object_pool.h"
@@ -57,6 +58,8 @@ void RegisterEngine(Registry& registry) {
   registry.Add<Slider>("Slider");
   registry.Add<Text>("Text");
   registry.Add<LocalizedText>("LocalizedText");
+  registry.Add<IconSheet>("IconSheet");
+  registry.Add<ParticleSystem>("ParticleSystem");
   registry.Add<Camera>("Camera");
   registry.Add<ModelRenderer>("ModelRenderer");
   registry.Add<WaterSettings>("WaterSettings");

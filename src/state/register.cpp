@@ -19,11 +19,18 @@
 #include "state/economy_manager.h"
 #include "state/game_data_manager.h"
 #include "state/master.h"
+#include "state/startup/device_setup.h"
+#include "state/startup/loading_anim.h"
 #include "state/usage_analytics.h"
 
 namespace cove {
 
 void RegisterState(Registry& registry) {
+  registry.Add<LoadingAnim>("LoadingAnim");
+  registry.Add<LoadingScript>("LoadingScript");
+  registry.Add<TargetFps>("TargetFps");
+  registry.Add<AntiScreenSleep>("AntiScreenSleep");
+
   registry.Add<GameDataManager>("GameDataManager");
   registry.Add<EconomyManager>("EconomyManager");
   registry.Add<ConstructionIncome>("ConstructionIncome");
