@@ -2,8 +2,8 @@
 --
 --   countdownRing "Cooldown" { position = { 0, 6, 0 }, scale = 0.8 }
 local DIAMETER = 60
-local NORMAL_COLOR = "4fd463"
-local BOOSTED_COLOR = "ffcf33"
+local NORMAL_COLOR = "ffffff"
+local BOOSTED_COLOR = "ffd23f"
 
 return function(name)
   return function(fields)

@@ -38,13 +38,16 @@ effects.photoFlash = effects.define {
 
 --- A puff of dust and stars, for something that comes or goes at once.
 effects.poof = effects.define {
-  emitters.puffs { burst = 8, shape = "Ring", radius = 0.3, speed = { 5, 7 }, drag = 4, life = { 0.5, 0.7 }, size = 1.3 },
+  emitters.puffs {
+    burst = 8, shape = "Ring", radius = 0.3, speed = { 6, 9 }, drag = 4, life = { 0.5, 0.7 }, size = 1.3,
+    shader = "Unlit", colors = { "ffffff", "fff8ea", "eceaf4" },
+  },
   emitters.stars { burst = 5, angle = 70, speed = { 10, 15 }, size = { 0.8, 1.1 } },
 }
 
 --- Draws the eye to something that can be collected.
 effects.glow = effects.define {
-  loop = true, duration = 1.2,
+  loop = true, prewarm = true, duration = 1.2,
   emitters.flash { size = 7, life = 2.4, colors = { "ffe680" }, sizeOverLife = { 1 }, alphaOverLife = { 0, 0.6, 0 } },
   emitters.rays { size = 10, life = 2.4, sizeOverLife = { 0.8, 1 }, alphaOverLife = { 0, 0.8, 0 } },
   emitters.sparkles { rate = 6, radius = 1.2, speed = { 3, 6 }, drag = 2, life = { 0.8, 1.2 }, size = { 0.9, 1.4 } },
@@ -81,8 +84,8 @@ effects.fireworks = effects.define {
 effects.smoke = effects.define {
   loop = true, prewarm = true,
   emitters.puffs {
-    rate = 2.2, direction = { 0.1, 1, -0.15 }, angle = 10, speed = { 2, 2.6 }, sway = 0.15, life = { 2.6, 3.2 },
-    size = { 1.5, 2.2 }, colors = { "ffffff", "eceaf4" },
+    rate = 2, direction = { 0.1, 1, -0.15 }, angle = 7, speed = { 3.2, 3.7 }, sway = 0.15, life = { 2.6, 3.2 },
+    size = { 2, 2.6 }, shader = "Unlit", colors = { "ffffff", "f6f5fb", "e6e4f2" },
   },
 }
 
@@ -92,7 +95,7 @@ effects.splash = effects.define {
     shader = "Unlit",
   },
   emitters.puffs {
-    burst = 20, angle = 25, speed = { 8, 15 }, gravity = 30, life = { 0.6, 0.9 }, size = { 0.4, 0.8 },
+    burst = 20, angle = 25, speed = { 11, 19 }, gravity = 32, life = { 0.8, 1.1 }, size = { 0.6, 1 },
     shader = "Unlit", colors = { "ffffff", "c9f6f7", "7fe3e6" },
   },
 }

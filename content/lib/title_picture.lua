@@ -42,6 +42,7 @@ local function logo()
   local function aqua(character, x, y, tilt) return letter(character, x, y, 176, tilt, "ffffff", "7fd0f0") end
   return object "Logo" {
     Rect { position = { 0, 590 } },
+    object "Backing" { Rect { position = { 0, 16 }, size = { 510, 140 } }, Image { color = INK } },
     word("Cove", { aqua("C", -196, -84, 6), aqua("V", 88, -72, -2), aqua("E", 210, -84, -6) },
       drawing("ammonite", -58, -80, 176, 192)),
     word("Fossil", {
@@ -56,21 +57,25 @@ return function()
     object "Sky" { Image { sprite = "loading/sky", coversScreen = true } },
     object "Horizon" {
       Rect { anchorMin = HORIZON, anchorMax = HORIZON },
-      object "Rays" { Rect { position = { 0, 590 }, size = 900 }, Image { sprite = "effects/rays", color = "ffffff70" } },
+      object "Rays" {
+        Rect { position = { 0, 590 }, size = 760 },
+        Image { sprite = "effects/rays", color = "ffffff70" },
+      },
       drawing("cloud", -262, 330, 180, 76),
       drawing("cloud", 280, 372, 140, 59),
       drawing("cloud", 236, 786, 190, 80),
       drawing("cloud", -240, 800, 130, 55),
       drawing("flyer", -190, 268, 104, 64),
       each({ { -46, 318, 84 }, { -70, 266, 64 }, { -82, 226, 44 } }, function(puff)
-        return object "Smoke" { Rect { position = { puff[1], puff[2] }, size = puff[3] }, Image { sprite = "effects/puff" } }
+        local x, y, size = table.unpack(puff)
+        return object "Smoke" { Rect { position = { x, y }, size = size }, Image { sprite = "effects/puff" } }
       end),
       drawing("wheel", 218, 110, 260, 320),
       drawing("island", 0, 0, 720, 520),
-      drawing("palm", -266, -30, 172, 210),
+      drawing("palm", -262, -66, 140, 171),
       drawing("longneck", 122, 28, 361, 418),
       drawing("hatchling", -150, -104, 135, 162),
-      each({ { -280, -262 }, { 270, -250 }, { 60, -274 }, { -200, -388 }, { 230, -396 } }, function(at)
+      each({ { -280, -262 }, { 270, -250 }, { 60, -274 } }, function(at)
         return drawing("wave", at[1], at[2], 72, 16)
       end),
       logo(),

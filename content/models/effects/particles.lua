@@ -3,7 +3,7 @@
 local shapes = require "lib.shapes"
 
 return {
-  puff = Model { shapes.ball { radius = 0.5, sides = 6, rows = 4, jitter = 0.12, paint = "ffffff" } },
+  puff = Model { shapes.ball { radius = 0.5, sides = 8, rows = 5, jitter = 0.05, paint = "ffffff" } },
   confetti = Model { box { size = { 1, 0.06, 0.6 }, paint = "ffffff" } },
   coin = Model {
     lathe {

@@ -3,7 +3,7 @@
 -- The BubbleTextManager shows it at this scale.
 local SCALE = 0.6
 local TAIL_FROM_LEFT = 28
-local WIDEST_LINE = 270
+local WIDEST_LINE = 240
 
 return object "BubbleText" {
   Canvas { inWorld = true, unit = 0.05 / SCALE, order = 1 },

@@ -16,7 +16,7 @@ local function emotion(name, face, extra)
   local effect = effects.define {
     duration = SECONDS - 1.5,
     emitter(with({
-      shape = "Fan", angle = 70, radius = 2, speed = { 1.5, 2.2 }, life = { 0.9, 1.2 },
+      shape = "Fan", angle = 55, radius = 2.5, speed = { 1.5, 2.2 }, life = { 0.9, 1.2 },
       sizeOverLife = emitters.POP_AND_SHRINK,
     }, extra)),
     emitter {
