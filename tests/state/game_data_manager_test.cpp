@@ -1,0 +1,228 @@
+#include "state/game_data_manager.h"
+
+#include <limits>
+
+#include "engine/core/clock.h"
+#include "engine/machine/store.h"
+#include "state/data/game_in_park_data.h"
+#include "state/economy_manager.h"
+#include "state/messages.h"
+#include "support/state_test.h"
+
+namespace cove {
+namespace {
+
+using enum ConstructionType;
+using Data = GameDataManager;
+using testing::IsSupersetOf;
+using GameDataManagerTest = StateTest;
+
+TEST_F(GameDataManagerTest, AnUnfinishedTutorialStartsAgainFromTheDefaults) {
+  save.values = {{"TotalMoney", "9000"}, {"TotalGold", 7}, {"Language", "Thai"}, {"IsGameBuiledWHEEL", 1}};
+  StartPark();
+  Frames();
+
+  EXPECT_EQ(
+      save.values,
+      (StoredValues{
+          {"TotalMoney", "200"}, {"CurrentParkSpacing", 0}, {"CurrentParkSpacingQuest", 0}, {"TimeUserPlayInDay", 0}}));
+  EXPECT_EQ(Data::totalGold, 0);
+  EXPECT_EQ(Data::currentAmountEntranceTicket, 1);
+  EXPECT_EQ(Data::currentToilet, 1);
+  EXPECT_TRUE(Data::isSoundOn && Data::isMusicOn && !Data::isTutorialShowed);
+  EXPECT_EQ(Data::timeExitApp.Get(), "2027-01-01T12:00:00+00:00");
+  EXPECT_TRUE(Data::IsGameBuilded(ROLLER_COASTER) && !Data::IsGameBuilded(WHEEL));
+}
+
+TEST_F(GameDataManagerTest, ADevelopmentSwitchKeepsTheStore) {
+  save.values = {{"TotalGold", 7}};
+  dataChanges = "data.isDisableTutorial = true";
+  StartPark();
+  EXPECT_TRUE(Data::isTutorialShowed);
+  EXPECT_EQ(Data::totalGold, 7);
+}
+
+TEST_F(GameDataManagerTest, WritesMostKeysAtOnceAndTheRestEveryThirtyGameSeconds) {
+  StartPark();
+  Data::totalGold += 5;
+  Data::isTutorialBuildNewGameShowed = true;
+  Data::SetLevelQueueConstruction(UpDownGame, 2);
+  Data::SetLevelQuest(CAR_PARK, QuestType::VISITOR, 3);
+  Data::SetLevelQuestEntranceTicket(1, 4);
+  Data::SetAmountUserViewAds(AdsType::INVESTOR, 6);
+  Data::totalMoney = 0.1 + 0.2;
+  Data::currentLevelParkSpacing = 2;
+  EXPECT_EQ(Bus().SentCount("EventTotalGemChange"), 1);
+  EXPECT_EQ(Bus().SentCount("EventTotalMoneyChange"), 1);
+
+  Wait(29);
+  Time().SetScale(0);
+  Wait(5);
+  EXPECT_THAT(save.values, IsSupersetOf(StoredValues{{"TotalGold", 5},
+                                                     {"IsTutoriaBuildNewGameShowed", 1},
+                                                     {"AmoutQueueUpDownGame", 2},
+                                                     {"QuestDataCAR_PARKVISITOR", 3},
+                                                     {"LevelTicketQuest1", 4},
+                                                     {"AmountUserViewAdsINVESTOR", 6},
+                                                     {"TotalMoney", "200"},
+                                                     {"CurrentParkSpacing", 0}}));
+  Time().SetScale(1);
+  Wait(1.1);
+  StartPark();
+  EXPECT_EQ(Data::totalMoney, 0.1 + 0.2);
+  EXPECT_EQ(Data::currentLevelParkSpacing, 2);
+}
+
+TEST_F(GameDataManagerTest, SavesOnPauseAndReloadsOnAReturnWithoutNetwork) {
+  files["scenes/loading.lua"] = R"(return Scene { name = "Loading" })";
+  StartPark();
+  Data::totalMoney = 1e30;
+  engine->SetPaused(true);
+  EXPECT_EQ(save.values["TotalMoney"], StoredValue("1e+30"));
+  engine->SetPaused(false);
+  Frames();
+  EXPECT_EQ(TheWorld().SceneName(), "Test");
+
+  device.isOnline = false;
+  engine->SetPaused(true);
+  engine->SetPaused(false);
+  Frames();
+  EXPECT_EQ(TheWorld().SceneName(), "Loading");
+}
+
+TEST_F(GameDataManagerTest, NeverSavesMoneyThatIsNotReal) {
+  StartPark();
+  Common::IsInfinityMoney = true;
+  EXPECT_EQ(Data::totalMoney, 1.79769313486231e300);
+  Data::SaveData();
+  Common::IsInfinityMoney = false;
+  EXPECT_EQ(Data::totalMoney, 200);
+
+  Data::totalMoney = std::numeric_limits<double>::infinity();
+  Data::SaveData();
+  EXPECT_EQ(TheStore().GetString("TotalMoney"), "200");
+}
+
+TEST_F(GameDataManagerTest, AReloadKeepsTheFirstManagerAndForgetsTheOldPark) {
+  StartPark();
+  Frames();
+  const Data* first = Data::Instance;
+  Data::totalMoney = 999;
+  Common::AmountCarOccupied = EconomyManager::UserInQueue = 3;
+  Common::IsBoostFreeCheckIn.Set(true);
+  Common::PopupAdsOfflineOpen = Common::IsUseMachine = Common::IsResetIsland = true;
+  Common::LstBtnClose.emplace_back();
+  Bus().Listen("Anything", Owner::None(), [] {}, Takes::Now);
+
+  ReloadPark();
+  Frames();
+  EXPECT_THAT(FindAllByType<Data>(), testing::ElementsAre(first));
+  EXPECT_EQ(FindAllByType<EconomyManager>().size(), 1U);
+  EXPECT_EQ(Data::totalMoney, 200);
+  EXPECT_EQ(Bus().ListenerCount(), 0U);
+  EXPECT_EQ(Common::AmountCarOccupied + EconomyManager::UserInQueue, 0);
+  EXPECT_FALSE(Common::IsBoostFreeCheckIn.Get() || Common::PopupAdsOfflineOpen || Common::IsUseMachine);
+  EXPECT_TRUE(Common::LstBtnClose.empty());
+  EXPECT_TRUE(Common::IsResetIsland);
+}
+
+TEST_F(GameDataManagerTest, MendsEachDamagedValueAndKeepsTheRest) {
+  const std::tuple<std::string, StoredValue, StoredValue> cases[] = {
+      {"TotalMoney", "lots", "200"},
+      {"TotalMoney", "inf", "200"},
+      {"TotalMoney", "1e999", "200"},
+      {"CurrentAmountIsland", 9, 3},
+      {"CurrentAmountIsland", "two", 1},
+      {"CurrentParkSpacing", 7, 2},
+      {"CurrentAmountEntranceTicket", 0, 1},
+      {"CurrentToilet", 4, 3},
+      {"IdMarketingCampaignRunning", -1, 0},
+      {"LevelTicketPriceWHEEL", 20, 19},
+      {"LevelSeatWHEEL", 3, 2},
+      {"AmoutQueueBALLOON", -2, 0},
+      {"LevelTicket2", 10, 9},
+      {"EpicFragmentsGAME_REDUCE_COSTWHEEL", 6, 5},
+      {"QuestDataROLLER_COASTERLEVEL", 3, 2},
+  };
+  for (const auto& [key, damaged, mended] : cases) {
+    const LogRecorder log;
+    save.values = {{"IsTutoriaShowed", 1}, {"TotalGold", 7}, {key, damaged}};
+    StartPark();
+    Frames();
+    EXPECT_EQ(save.values[key], mended) << key;
+    EXPECT_EQ(Data::totalGold, 7) << key;
+    EXPECT_THAT(log.Lines(), testing::ElementsAre(testing::HasSubstr(key)));
+  }
+}
+
+TEST_F(GameDataManagerTest, SizesAndAvailableAttractionsFollowTheState) {
+  StartPark();
+  Data::SetLevelSeatConstruction(WHEEL, 2);
+  Data::SetLevelQueueConstruction(WHEEL, 3);
+  Data::currentLevelParkSpacing = 1;
+  EXPECT_EQ(Data::GetAmountSeatConstruction(WHEEL), 12);
+  EXPECT_EQ(Data::GetTotalSeatsOfConstruction(WHEEL), 3);
+  EXPECT_EQ(Data::GetAmountQueueConstruction(WHEEL), 7);
+  EXPECT_EQ(Data::GetAmountCarSpacing(), 6);
+  EXPECT_EQ(Data::GetPriceUpgradeCarParkSpacing(), "200");
+  EXPECT_EQ(Data::GetGameInParkDataFromConstructionType(RESTROOM), nullptr);
+
+  EXPECT_EQ(Data::LstGameInParkAvailable.size(), 2U);
+  ++Data::currentAmountIsland;
+  ASSERT_EQ(Data::LstGameInParkAvailable.size(), 3U);
+  EXPECT_EQ(Data::LstGameInParkAvailable.back()->constructionType, BALLOON);
+}
+
+TEST_F(GameDataManagerTest, ANewIslandResetsTheParkAndNothingElse) {
+  const StoredValues reset = {
+      {"IsGameBuiledWHEEL", 0},         {"LevelTicketPriceWHEEL", 0},  {"LevelSeatWHEEL", 0},
+      {"AmoutQueueWHEEL", 0},           {"LevelTicket2", 0},           {"CurrentAmountEntranceTicket", 1},
+      {"CurrentLevelRestroom", 1},      {"CurrentToilet", 0},          {"CurrentParkSpacing", 0},
+      {"IsUpgradeSecurityCamera", 0},   {"IsUpgradeSecurityGuard", 0}, {"TimeRevenue", 0},
+      {"IsMarketingCampaignRunning", 0}};
+  for (const auto& [key, value] : reset) save.values[key] = std::get<int>(value) + 1;
+  StoredValues kept = {
+      {"TimeStartMarketingCampaign", "then"}, {"Language", "Thai"}, {"IsFirstBuildConstructionWHEEL", 0}};
+  for (const char* key :
+       {"TotalGold", "CurrentAmountIsland", "LevelQuestTicketPriceWHEEL", "LevelSeatQuestWHEEL", "LevelQueueQuestWHEEL",
+        "LevelTicketQuest2", "CurrentParkSpacingQuest", "CurrentAmountEntranceTicketQuest", "VisitorWHEEL",
+        "VisitorQuestWHEEL", "QuestDataROLLER_COASTERLEVEL", "AmountUserViewAdsINVESTOR", "EpicFragmentsSERVICE_SUSHI",
+        "IdMarketingCampaignRunning"}) {
+    kept[key] = 2;
+  }
+  save.values.insert(kept.begin(), kept.end());
+  save.values["QuestShow"] = "4+0";
+  StartPark();
+  Common::IsBoostRevenue = true;
+  Common::IsBoostSpeedGameInPark.Set(true);
+
+  Data::ClearAllStateBuildNewIsLand();
+  Data::SetupDataBuildNewIsLand();
+  EXPECT_EQ(Bus().SentCount(ConstString::EventTotalMoneyChange), 0);
+  EXPECT_FALSE(Common::IsBoostRevenue || Common::IsBoostSpeedGameInPark.Get());
+  ReloadPark();
+
+  EXPECT_THAT(save.values, IsSupersetOf(reset));
+  EXPECT_THAT(save.values, IsSupersetOf(kept));
+  EXPECT_EQ(save.values["QuestShow"], StoredValue(""));
+  EXPECT_THAT(Data::totalMoney.Get(), testing::AllOf(testing::Ge(500), testing::Le(999)));
+  EXPECT_EQ(Data::GetListGameInParkActive().size(), 1U);
+}
+
+TEST_F(GameDataManagerTest, FaultyDataStopsTheStart) {
+  const std::pair<std::string, std::string> cases[] = {
+      {"wheel.priceBuilding = 'dear'", "the text of a number"},
+      {"wheel.constructionType = 'BALLOON'", "two attractions are of one kind"},
+      {"wheel.multiplierData.lstMultiplier = { 1 }", "each development needs one multiplier"},
+      {"data.restroomData.MaxToilet = 4", "each toilet needs a price"},
+      {"data.questData.lstQuest[1].target = '3  6'", "single blanks"},
+      {"data.questData.lstQuest[1].reward = '100'", "each target needs one reward"},
+  };
+  for (const auto& [change, fault] : cases) {
+    dataChanges = change;
+    EXPECT_THAT(StartFault(WithManagers("")), testing::HasSubstr(fault));
+  }
+}
+
+}  // namespace
+}  // namespace cove
