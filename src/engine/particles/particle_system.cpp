@@ -18,7 +18,12 @@ constexpr Seconds kFootprintInterval{0.1};
 }  // namespace
 
 void ParticleSystem::Play() {
-  if (!IsActive() || (!_runs.empty() && _runs.back().plan.end == kForever)) return;
+  if (!IsActive()) return;
+  if (!_runs.empty()) {
+    const Run& latest = _runs.back();
+    const bool hasJustBegun = latest.start == Now() && latest.plan.end > 0;
+    if (hasJustBegun || latest.plan.end == kForever) return;
+  }
   std::erase_if(_runs, [this](const Run& run) { return IsOver(run); });
   if (_runs.size() == kMostRuns) _runs.erase(_runs.begin());
   _runs.push_back({.start = Now() - (_loop && _prewarm ? LongestLife() : 0),

@@ -16,7 +16,8 @@ struct View;
 /// elsewhere it plays in the world. Nothing is simulated, so an effect that is not drawn costs nothing.
 class ParticleSystem final : public Graphic, public ModelSource {
  public:
-  /// Starts it, beside the particles that are still about. Does nothing to a loop that runs, or while inactive.
+  /// Starts it, beside the particles that are still about. Does nothing to a loop that runs, a second time in
+  /// one frame, or while inactive.
   void Play();
   /// Lets out no more particles; those that are about live on.
   void Stop();

@@ -36,6 +36,7 @@ TEST_F(Particles, BurstFliesFallsAndEndsAndPlayingAgainAddsToIt) {
   EXPECT_NEAR(Seen().front().y, 10 - 2, 0.2);
 
   system.Play();
+  system.Play();
   Wait(0.5);
   EXPECT_EQ(Seen().size(), 6);
   Wait(1);
