@@ -3,6 +3,7 @@ return Scene {
   name = "Backup",
   -- The stored state comes first: it empties the message bus.
   require "scenes.park.camera",
+  require "scenes.park.effects",
   require "scenes.park.island",
 
   -- The places. Each adds its nodes to the footpaths.
