@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cfloat>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -32,6 +33,10 @@ struct MeshPart {
 };
 
 struct Bounds {
+  /// Inside out, so that the first point included is all that it holds.
+  static Bounds Empty() { return {Vec3{FLT_MAX}, Vec3{-FLT_MAX}}; }
+  void Include(Vec3 point) { *this = {glm::min(min, point), glm::max(max, point)}; }
+
   Vec3 min{0};
   Vec3 max{0};
 };

@@ -32,6 +32,8 @@ struct ModelBatch {
   std::size_t ModelCount() const { return rows.size() / RowsPerModel(); }
 
   Look look;
+  /// What casts their shadows: the mesh itself or a coarser one with the same parts. Null when they cast none.
+  const Mesh* shadowMesh = nullptr;
   /// For each model its tint, then the top three rows of each part's matrix.
   std::vector<Vec4> rows;
 };

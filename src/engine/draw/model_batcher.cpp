@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/draw/coarse_mesh.h"
 #include "engine/draw/model_renderer.h"
 #include "engine/modelling/model.h"
 #include "engine/motion/animator.h"
@@ -11,6 +12,10 @@ namespace {
 
 /// Clips may move parts out of the bounds that the mesh has at rest.
 constexpr float kRoomForClips = 1.25F;
+/// Except in a close-up, small models cast the shadow of a coarse copy, since there are hundreds of them.
+constexpr float kLargestCloseUp = 20;
+constexpr float kLargestSmallModel = 6;
+constexpr float kCoarseCellsAcross = 6;
 
 int Layer(const ModelBatch* batch) {
   if (batch->look.seeThrough) return 2;
@@ -23,6 +28,7 @@ void ModelBatcher::Begin(const View& view, Vec3 towardsSun) {
   _frustum = Frustum(view.Matrix());
   _shadowStep = -towardsSun / towardsSun.y;
   _sharedTexture = &Material::Shared().MainTexture();
+  _isCloseUp = view.HalfHeightAt(view.eye.y) <= kLargestCloseUp;
   _used = 0;
 }
 
@@ -75,9 +81,18 @@ void ModelBatcher::Put(ModelBatch::Look look, const Pose& pose, std::span<const 
   if (index == _used) {
     _batches.resize(std::max(_batches.size(), ++_used));
     _batches[index].look = look;
+    _batches[index].shadowMesh = look.castsShadow ? &ShadowMeshOf(*look.mesh) : nullptr;
     _batches[index].rows.clear();
   }
   _batches[index].Add(pose.Matrix(), parts, tint);
+}
+
+const Mesh& ModelBatcher::ShadowMeshOf(const Mesh& mesh) {
+  const float across = glm::distance(mesh.bounds.min, mesh.bounds.max);
+  if (_isCloseUp || across > kLargestSmallModel) return mesh;
+  const auto [entry, isNew] = _coarseMeshes.try_emplace(&mesh);
+  if (isNew) entry->second = Coarsen(mesh, across / kCoarseCellsAcross);
+  return entry->second;
 }
 
 }  // namespace cove

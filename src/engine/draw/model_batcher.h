@@ -1,5 +1,6 @@
 #pragma once
 
+#include <unordered_map>
 #include <vector>
 
 #include "engine/draw/model_batch.h"
@@ -22,15 +23,18 @@ class ModelBatcher final : public ModelSink {
  private:
   bool Shows(const Mesh& mesh, const Pose& pose, bool castsShadow) const;
   void Put(ModelBatch::Look look, const Pose& pose, std::span<const Mat4> parts, Color tint);
+  const Mesh& ShadowMeshOf(const Mesh& mesh);
 
   Frustum _frustum{Mat4{1}};
   /// From a point one unit above the ground to its shadow.
   Vec3 _shadowStep{0};
+  bool _isCloseUp = false;
   const Texture* _sharedTexture = nullptr;
   /// The first `_used` are this frame's; the others keep their memory for later frames.
   std::vector<ModelBatch> _batches;
   std::size_t _used = 0;
   std::vector<Mat4> _parts;
+  std::unordered_map<const Mesh*, Mesh> _coarseMeshes;
 };
 
 }  // namespace cove

@@ -1,7 +1,6 @@
 #include "engine/draw/preview.h"
 
 #include <algorithm>
-#include <cfloat>
 
 #include "engine/draw/model_renderer.h"
 #include "engine/modelling/model.h"
@@ -15,13 +14,13 @@ constexpr float kLawnDrop = 0.02F;
 
 /// In a space turned by `rotation`.
 Bounds BoundsOf(std::span<const ModelRenderer* const> renderers, Quat rotation) {
-  Bounds bounds{Vec3{FLT_MAX}, Vec3{-FLT_MAX}};
+  Bounds bounds = Bounds::Empty();
   for (const ModelRenderer* renderer : renderers) {
     for (const ModelCopy& copy : renderer->Copies()) {
       const Pose pose = renderer->GetObject().WorldPose().Apply(copy.pose);
       for (const MeshVertex& vertex : renderer->GetModel()->GetMesh().vertices) {
         const Vec3 point = glm::conjugate(rotation) * pose.Apply(vertex.position);
-        bounds = {glm::min(bounds.min, point), glm::max(bounds.max, point)};
+        bounds.Include(point);
       }
     }
   }

@@ -1,7 +1,6 @@
 #include "engine/draw/sun_view.h"
 
 #include <algorithm>
-#include <cfloat>
 #include <cmath>
 
 #include <glm/gtc/matrix_transform.hpp>
@@ -9,7 +8,7 @@
 namespace cove {
 namespace {
 
-/// The heights between which shadows are received.
+/// The heights between which shadows are received; a close-up gives up the upper ones for sharpness.
 constexpr float kLowest = -2;
 constexpr float kHighest = 20;
 /// How far shadows reach along a line of sight that does not meet the ground.
@@ -22,13 +21,13 @@ constexpr float kLoosestFit = 1.7F;
 
 /// What the camera sees, in a space turned by `rotation`.
 Bounds SeenBounds(const View& view, Quat rotation) {
-  Bounds bounds{Vec3{FLT_MAX}, Vec3{-FLT_MAX}};
+  Bounds bounds = Bounds::Empty();
   for (const Vec2& corner : {Vec2{0, 0}, Vec2{1, 0}, Vec2{0, 1}, Vec2{1, 1}}) {
     const Ray ray = view.RayThrough(corner * view.screenSize);
-    for (const float height : {kLowest, kHighest}) {
+    for (const float height : {kLowest, std::min(kHighest, view.HalfHeightAt(view.eye.y))}) {
       const float distance = (ray.origin.y - height) / std::max(-ray.direction.y, 1e-3F);
       const Vec3 point = glm::conjugate(rotation) * ray.At(std::clamp(distance, 0.0F, kFarthestShadow));
-      bounds = {glm::min(bounds.min, point), glm::max(bounds.max, point)};
+      bounds.Include(point);
     }
   }
   return bounds;

@@ -58,13 +58,13 @@ void PoseTable::Fill(std::span<const ModelBatch* const> batches) {
   glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, kRowsPerLine, lines, GL_RGBA, GL_FLOAT, _rows.data());
 }
 
-void PoseTable::Draw(const ModelBatch& batch, const GlProgram& program, MeshStore& meshes, DrawStats& stats) const {
+void PoseTable::Draw(const Mesh& mesh, const ModelBatch& batch, const GlProgram& program, DrawStats& stats) const {
   program.Set("firstRow", std::ranges::find(_firstRows, &batch, &std::pair<const ModelBatch*, int>::first)->second);
   program.Set("rowsPerModel", static_cast<int>(batch.RowsPerModel()));
   BindTexture(TextureUnit::Rows, _texture);
-  meshes.Bind(*batch.look.mesh, *batch.look.texture);
+  _meshes.Bind(mesh, *batch.look.texture);
   glFrontFace(batch.look.mirrored ? GL_CCW : GL_CW);
-  DrawTriangles(0, batch.look.mesh->indices.size(), batch.ModelCount(), stats);
+  DrawTriangles(0, mesh.indices.size(), batch.ModelCount(), stats);
   glFrontFace(GL_CW);
 }
 

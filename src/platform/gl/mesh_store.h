@@ -35,11 +35,14 @@ class MeshStore {
 /// The rows of some model batches, in a texture from which the vertex stage poses them.
 class PoseTable {
  public:
+  explicit PoseTable(MeshStore& meshes) : _meshes(meshes) {}
+
   void Fill(std::span<const ModelBatch* const> batches);
-  /// One of the batches that it was filled with, by the program in use.
-  void Draw(const ModelBatch& batch, const GlProgram& program, MeshStore& meshes, DrawStats& stats) const;
+  /// A mesh in the poses of one of the batches that it was filled with, by the program in use.
+  void Draw(const Mesh& mesh, const ModelBatch& batch, const GlProgram& program, DrawStats& stats) const;
 
  private:
+  MeshStore& _meshes;
   GlTexture _texture;
   int _lines = 0;
   std::vector<Vec4> _rows;

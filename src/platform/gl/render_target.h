@@ -30,6 +30,7 @@ class RenderTarget {
   RenderTarget(glm::ivec2 size, Sampling sampling);
 
   glm::ivec2 Size() const { return _size; }
+  Sampling GetSampling() const { return _sampling; }
   /// Directs drawing here.
   void Bind() const;
   /// What was drawn.

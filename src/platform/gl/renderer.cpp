@@ -68,7 +68,8 @@ class Renderer::Passes {
   void DrawWorld(const DrawList& list, const RenderTarget& target, DrawStats& stats) {
     _world.DrawMovingShadows(list, stats);
     target.Bind();
-    _world.Draw(list, stats);
+    const bool isFine = target.GetSampling() == Sampling::Multiple;
+    _world.Draw(list, isFine ? WorldPass::ShadowEdges::Soft : WorldPass::ShadowEdges::Plain, stats);
   }
 
   /// In software this costs a fraction of what multisampling does.
@@ -88,7 +89,7 @@ class Renderer::Passes {
 
   bool _inSoftware = DrawsInSoftware();
   MeshStore _meshes;
-  WorldPass _world{_meshes, !_inSoftware};
+  WorldPass _world{_meshes};
   OverlayPass _overlay{_meshes};
   GlProgram _smoothEdges{{glsl::kFullScreenVertex}, {glsl::kSmoothEdgesFragment}};
   std::optional<RenderTarget> _target;

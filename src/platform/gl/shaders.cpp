@@ -173,7 +173,7 @@ void main() {
   float roll = seconds * 0.16 + swell * 0.08;
   float rolled = fract(roll);
   float surfAt = mix(bandStarts.x * 1.1, foamWidth * 0.5, rolled) + chop * 0.1;
-  float surf = inside(foamWidth * rolled * (0.2 + 0.12 * chop) - abs(shore - surfAt)) * min(rolled * 1.6, 0.9);
+  float surf = inside(foamWidth * (0.06 + 0.2 * rolled + 0.12 * chop) - abs(shore - surfAt)) * min(rolled * 2.5, 0.85);
   float foam = inside(foamWidth * (1.0 + 0.3 * wave(roll) + 0.14 * chop) - shore);
   float sparkle = glint() * glints * clamp(shore - bandStarts.x, 0.0, 1.0);
 

@@ -1,7 +1,6 @@
 #include "platform/gl/studio.h"
 
 #include <algorithm>
-#include <cfloat>
 
 #include <glm/gtc/matrix_transform.hpp>
 
@@ -16,12 +15,12 @@ constexpr float kPortraitBorder = 1.04F;
 /// From the sitters' space to the clip space of the fitted and zoomed picture.
 Mat4 Framing(const Portrait& portrait, Vec2 size) {
   const Mat4 turn = glm::mat4_cast(glm::conjugate(portrait.view));
-  Bounds bounds{Vec3{FLT_MAX}, Vec3{-FLT_MAX}};
+  Bounds bounds = Bounds::Empty();
   for (const Portrait::Sitter& sitter : portrait.sitters) {
     const Mat4 toView = turn * sitter.transform;
     for (const MeshVertex& vertex : sitter.mesh->vertices) {
       const Vec3 point{toView * Vec4{vertex.position, 1}};
-      bounds = {glm::min(bounds.min, point), glm::max(bounds.max, point)};
+      bounds.Include(point);
     }
   }
   const Vec3 half = glm::max((bounds.max - bounds.min) / 2.0F, Vec3{1e-3F}) * kPortraitBorder;
@@ -40,7 +39,7 @@ ModelBatch BatchOf(const Mesh& mesh, const Texture& texture, const Mat4& transfo
 }
 
 Studio::Studio(MeshStore& meshes)
-    : _meshes(meshes), _program({glsl::kPlaceModel, glsl::kLitVertex}, {glsl::kNoShadows, glsl::kLitFragment}) {}
+    : _poses(meshes), _program({glsl::kPlaceModel, glsl::kLitVertex}, {glsl::kNoShadows, glsl::kLitFragment}) {}
 
 void Studio::Draw(std::span<const ModelBatch> batches, const Mat4& toClip, const Light& light, DrawStats& stats) {
   std::vector<const ModelBatch*> all;
@@ -52,7 +51,7 @@ void Studio::Draw(std::span<const ModelBatch> batches, const Mat4& toClip, const
   _program.Use();
   _program.Set("toClip", toClip);
   SetLight(_program, light);
-  for (const ModelBatch& batch : batches) _poses.Draw(batch, _program, _meshes, stats);
+  for (const ModelBatch& batch : batches) _poses.Draw(*batch.look.mesh, batch, _program, stats);
 }
 
 Bitmap Studio::Paint(const Portrait& portrait, glm::ivec2 size, const Texture& texture) {

@@ -23,7 +23,6 @@ class Studio {
   Bitmap Paint(const Portrait& portrait, glm::ivec2 size, const Texture& texture);
 
  private:
-  MeshStore& _meshes;
   PoseTable _poses;
   GlProgram _program;
 };

@@ -14,8 +14,6 @@ constexpr float kShadowGap = 0.04F;
 constexpr float kShadowSlopeGap = 2.5F;
 const Light kNoShading{.sun = Vec3{0}, .ambientBelow = Vec3{1}, .ambientAbove = Vec3{1}};
 
-std::string_view Sunlight(bool soft) { return soft ? glsl::kSoftShadows : glsl::kPlainShadows; }
-
 void BeginDepths(GLuint framebuffer) {
   glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
   glViewport(0, 0, kShadowMapSize.x, kShadowMapSize.y);
@@ -31,6 +29,23 @@ void UseInView(const GlProgram& program, const DrawList& list) {
   program.Use();
   program.Set("toClip", list.view.Matrix());
   program.Set("toShadows", glm::scale(glm::translate(Mat4{1}, middle), Vec3{0.5F}) * list.shadows->toClip);
+}
+
+void UseWater(const GlProgram& program, const DrawList& list, const WaterProperties& water) {
+  constexpr const char* kColorNames[] = {"colors[0]", "colors[1]", "colors[2]", "colors[3]"};
+  const Vec3 right = list.view.rotation * kRight;
+  UseInView(program, list);
+  program.Set("screenRight", Vec2{right.x, right.z});
+  program.Set("farthestShore", kFarthestShoreDistance);
+  program.Set("seconds", list.weatherSeconds * water.waveSpeed);
+  program.Set("unitsPerPixel", 2 * list.view.HalfHeightAt(list.view.eye.y) / list.view.screenSize.y);
+  program.Set("lightTint", list.light.ambientAbove / Light{}.ambientAbove);
+  program.Set("foamColor", water.foamColor);
+  for (std::size_t i = 0; i < water.colors.size(); ++i) program.Set(kColorNames[i], water.colors[i]);
+  program.Set("bandStarts", water.bandStarts);
+  program.Set("foamWidth", water.foamWidth);
+  program.Set("waveSize", water.waveSize);
+  program.Set("glints", water.glints);
 }
 
 }  // namespace
@@ -52,13 +67,16 @@ WorldPass::ShadowMap::ShadowMap()
   glReadBuffer(GL_NONE);
 }
 
-WorldPass::WorldPass(MeshStore& meshes, bool softShadows)
+WorldPass::Programs::Programs(std::string_view sunlight)
+    : scenery({glsl::kPlaceScenery, glsl::kLitVertex}, {sunlight, glsl::kLitFragment}),
+      model({glsl::kPlaceModel, glsl::kLitVertex}, {sunlight, glsl::kLitFragment}),
+      water({glsl::kPlaceModel, glsl::kWaterVertex}, {sunlight, glsl::kWaterFragment}) {}
+
+WorldPass::WorldPass(MeshStore& meshes)
     : _meshes(meshes),
+      _poses(meshes),
       _sceneryDepth({glsl::kPlaceScenery, glsl::kDepthVertex}, {glsl::kDepthFragment}),
-      _modelDepth({glsl::kPlaceModel, glsl::kDepthVertex}, {glsl::kDepthFragment}),
-      _scenery({glsl::kPlaceScenery, glsl::kLitVertex}, {Sunlight(softShadows), glsl::kLitFragment}),
-      _model({glsl::kPlaceModel, glsl::kLitVertex}, {Sunlight(softShadows), glsl::kLitFragment}),
-      _water({glsl::kPlaceModel, glsl::kWaterVertex}, {Sunlight(softShadows), glsl::kWaterFragment}) {}
+      _modelDepth({glsl::kPlaceModel, glsl::kDepthVertex}, {glsl::kDepthFragment}) {}
 
 void WorldPass::DrawStillShadows(const DrawList& list, DrawStats& stats) {
   if (!list.shadows || _kept.lock() == list.shadows) return;
@@ -80,59 +98,44 @@ void WorldPass::DrawMovingShadows(const DrawList& list, DrawStats& stats) {
   _modelDepth.Use();
   _modelDepth.Set("toClip", list.shadows->toClip);
   for (const ModelBatch* batch : list.models) {
-    if (batch->look.castsShadow) _poses.Draw(*batch, _modelDepth, _meshes, stats);
+    if (batch->shadowMesh != nullptr) _poses.Draw(*batch->shadowMesh, *batch, _modelDepth, stats);
   }
 }
 
-void WorldPass::Draw(const DrawList& list, DrawStats& stats) {
+void WorldPass::Draw(const DrawList& list, ShadowEdges edges, DrawStats& stats) {
   glDisable(GL_POLYGON_OFFSET_FILL);
   glClearColor(list.background.r, list.background.g, list.background.b, 1);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
   if (!list.shadows) return;
 
+  const std::string_view sunlight = edges == ShadowEdges::Soft ? glsl::kSoftShadows : glsl::kPlainShadows;
+  const Programs& programs = _programs.try_emplace(edges, sunlight).first->second;
   BindTexture(TextureUnit::Shadows, _allShadows.depths);
-  UseInView(_scenery, list);
-  SetLight(_scenery, list.light);
-  _scenery.Set("seconds", list.weatherSeconds);
-  _scenery.Set("widestSway", PaintedVertex::kWidestSway);
+  UseInView(programs.scenery, list);
+  SetLight(programs.scenery, list.light);
+  programs.scenery.Set("seconds", list.weatherSeconds);
+  programs.scenery.Set("widestSway", PaintedVertex::kWidestSway);
   _meshes.Draw(list.scenery, stats);
-  DrawModels(list, stats);
+  DrawModels(list, programs, stats);
 }
 
-void WorldPass::DrawModels(const DrawList& list, DrawStats& stats) {
-  UseInView(_model, list);
+void WorldPass::DrawModels(const DrawList& list, const Programs& programs, DrawStats& stats) {
+  UseInView(programs.model, list);
   for (const ModelBatch* batch : list.models) {
     if (batch->look.seeThrough) {
       glEnable(GL_BLEND);
       glDepthMask(GL_FALSE);
     }
     if (batch->look.water != nullptr) {
-      UseWater(list, *batch->look.water);
-      _poses.Draw(*batch, _water, _meshes, stats);
+      UseWater(programs.water, list, *batch->look.water);
+      _poses.Draw(*batch->look.mesh, *batch, programs.water, stats);
     } else {
-      _model.Use();
-      SetLight(_model, batch->look.shader == Shader::Unlit ? kNoShading : list.light);
-      _poses.Draw(*batch, _model, _meshes, stats);
+      programs.model.Use();
+      SetLight(programs.model, batch->look.shader == Shader::Unlit ? kNoShading : list.light);
+      _poses.Draw(*batch->look.mesh, *batch, programs.model, stats);
     }
   }
   glDepthMask(GL_TRUE);
-}
-
-void WorldPass::UseWater(const DrawList& list, const WaterProperties& water) const {
-  constexpr const char* kColorNames[] = {"colors[0]", "colors[1]", "colors[2]", "colors[3]"};
-  const Vec3 right = list.view.rotation * kRight;
-  UseInView(_water, list);
-  _water.Set("screenRight", Vec2{right.x, right.z});
-  _water.Set("farthestShore", kFarthestShoreDistance);
-  _water.Set("seconds", list.weatherSeconds * water.waveSpeed);
-  _water.Set("unitsPerPixel", 2 * list.view.HalfHeightAt(list.view.eye.y) / list.view.screenSize.y);
-  _water.Set("lightTint", list.light.ambientAbove / Light{}.ambientAbove);
-  _water.Set("foamColor", water.foamColor);
-  for (std::size_t i = 0; i < water.colors.size(); ++i) _water.Set(kColorNames[i], water.colors[i]);
-  _water.Set("bandStarts", water.bandStarts);
-  _water.Set("foamWidth", water.foamWidth);
-  _water.Set("waveSize", water.waveSize);
-  _water.Set("glints", water.glints);
 }
 
 }  // namespace cove
