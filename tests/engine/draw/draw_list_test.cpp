@@ -1,0 +1,180 @@
+#include "engine/draw/draw_list.h"
+
+#include "engine/content/content.h"
+#include "engine/draw/camera.h"
+#include "engine/draw/model_renderer.h"
+#include "engine/draw/water_settings.h"
+#include "support/engine_test.h"
+
+namespace cove {
+namespace {
+
+using testing::Each;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+/// A camera that looks straight down on x from -18 to 18 and z from -32 to 32.
+class DrawListTest : public EngineTest {
+ protected:
+  DrawListTest() {
+    files["models/things.lua"] = R"(return {
+      crate = Model { box { size = 1, paint = "ff0000" } },
+      bush = Model { box { size = 1, paint = require("lib.palette").leaf } },
+      doll = Model { part "head" { pivot = { 0, 0, 0 },
+                                   require("lib.shapes").ball { radius = 1, sides = 16, rows = 12, paint = "ff0000" } } },
+    })";
+    files["data/textures/winter.lua"] = R"(return Texture { snow = 0.5, swatches = { leaf = "0000ff" } })";
+  }
+
+  void Show(std::string_view objects) {
+    Start(fmt::format(R"(object "Eye" {{ position = {{ 0, 90, 0 }}, rotation = {{ 90, 0, 0 }},
+                                         Camera {{ orthographicSize = 32 }} }}, {})",
+                      objects));
+  }
+  std::vector<std::size_t> BatchSizes() {
+    std::vector<std::size_t> sizes;
+    for (const ModelBatch* batch : builder.Build().models) sizes.push_back(batch->ModelCount());
+    return sizes;
+  }
+  static std::uint32_t Triangles(const std::vector<SceneryRun>& runs) {
+    std::uint32_t indices = 0;
+    for (const SceneryRun& run : runs) indices += run.indexCount;
+    return indices / 3;
+  }
+
+  DrawListBuilder builder;
+};
+
+TEST_F(DrawListTest, BatchesModelsOfOneLookWithTheSeeThroughLast) {
+  Show(R"(object "Ghost" { model("things/crate", { tint = "ffffff80" }) },
+          object "A" { model "things/crate" }, object "Bush" { model "things/bush" },
+          object "B" { model("things/crate", { tint = "00ff00" }) }, object "C" { model "things/crate" })");
+  EXPECT_THAT(BatchSizes(), ElementsAre(3, 1, 1));
+  EXPECT_TRUE(builder.Build().models.back()->look.seeThrough);
+
+  Named<ModelRenderer>("A").SetMainTexture(*Content::Current().FindAsset<Texture>("winter"));
+  EXPECT_THAT(BatchSizes(), ElementsAre(1, 1, 2, 1));
+}
+
+TEST_F(DrawListTest, LeavesOutWhatCannotBeSeen) {
+  const std::pair<std::string_view, bool> cases[] = {
+      {R"(position = { 18.3, 0, 0 }, model "things/crate")", true},
+      {R"(position = { 22, 0, 0 }, model "things/crate")", false},
+      {R"(position = { 22, 0, 0 }, scale = 10, model "things/crate")", true},
+      {R"(position = { 0, 20, 40 }, model "things/crate")", true},  // by its shadow
+      {R"(position = { 0, 20, 40 }, model("things/crate", { shadow = false }))", false},
+      {R"(scale = 0, model "things/crate")", false},
+      {R"(active = false, model "things/crate")", false},
+      {R"(model("things/crate", { enabled = false }))", false},
+      {R"(Canvas {}, object "Among widgets" { model "things/crate" })", false}};
+  for (const auto& [fields, drawn] : cases) {
+    Show(fmt::format("object \"Thing\" {{ {} }}", fields));
+    EXPECT_EQ(DrawListBuilder().Build().models.size(), drawn ? 1 : 0) << fields;
+  }
+}
+
+TEST_F(DrawListTest, PosesPartsByTheAnimatorAbove) {
+  Show(R"(object "Doll" { position = { 2, 0, 0 }, animate(Clip { shift("head", { 0, 3, 0 }) }),
+                          object "Body" { model "things/doll" } })");
+  Frames(2);
+  const std::vector<Vec4>& rows = builder.Build().models.at(0)->rows;
+  ASSERT_EQ(rows.size(), 7);
+  EXPECT_EQ(Vec3(rows[1].w, rows[2].w, rows[3].w), Vec3(2, 0, 0));
+  EXPECT_EQ(Vec3(rows[4].w, rows[5].w, rows[6].w), Vec3(2, 3, 0));
+}
+
+TEST_F(DrawListTest, SmallModelsCastCoarseShadowsExceptInACloseUp) {
+  Show(R"(object "Doll" { model "things/doll" })");
+  const ModelBatch& far = *builder.Build().models.at(0);
+  EXPECT_LT(far.shadowMesh->indices.size(), far.look.mesh->indices.size() / 2);
+  EXPECT_FALSE(far.shadowMesh->indices.empty());
+
+  Camera::Main()->orthographicSize = 10;
+  const ModelBatch& near = *builder.Build().models.at(0);
+  EXPECT_EQ(near.shadowMesh, near.look.mesh);
+}
+
+TEST_F(DrawListTest, MergesSceneryAndDrawsOnlyWhatFacesTheCameraInView) {
+  Show(R"(object "Row" { copies("things/crate", { { position = { 1, 0, 200 } }, { position = { 1, 0, 5 } },
+                                                  { position = { 200, 0, 0 } } }) },
+          object "Mirrored" { position = { 3, 0, 0 }, scale = { -1, 1, 1 }, model("things/bush", { static = true }) })");
+  const DrawList& list = builder.Build();
+  EXPECT_TRUE(list.models.empty());
+  ASSERT_EQ(list.scenery.size(), 1);
+  EXPECT_EQ(Triangles(list.scenery), 2 * 10);
+  const SceneryRun& run = list.scenery[0];
+  for (std::uint32_t last = 2; last < run.indexCount; last += 3) {
+    EXPECT_GE(run.mesh->vertices[run.mesh->indices[run.firstIndex + last]].normal[1], 0);
+  }
+
+  Named("Eye").SetRotation(FromEuler({80, 0, 0}));
+  EXPECT_GE(Triangles(builder.Build().scenery), 2 * 12) << "all faces while the camera turns";
+}
+
+TEST_F(DrawListTest, KeepsSceneryAndItsShadowsUntilTheyChange) {
+  Show(R"(object "West" { position = { -10, 0, 0 }, model("things/crate", { static = true }) },
+          object "East" { position = { 10, 0, 0 }, model("things/crate", { static = true }) },
+          object "Walker" { model "things/doll" })");
+  const DrawList first = builder.Build();
+  Named("Walker").SetPosition({3, 0, 3});
+  Named("Eye").SetPosition({1, 90, 1});
+  EXPECT_EQ(builder.Build().shadows, first.shadows);
+
+  Named("East").SetLocalScale(Vec3{2});
+  const DrawList grown = builder.Build();
+  EXPECT_EQ(grown.scenery.at(0).mesh, first.scenery.at(0).mesh);
+  EXPECT_NE(grown.scenery.at(1).mesh, first.scenery.at(1).mesh);
+  EXPECT_NE(grown.shadows, first.shadows);
+
+  Named("West").SetActive(false);
+  EXPECT_EQ(Triangles(builder.Build().shadows->casters), 12);
+}
+
+TEST_F(DrawListTest, ShadowsCoverTheViewAtEveryZoom) {
+  Show("");
+  Named("Eye").SetRotation(LookRotation({63, -90, 26}));
+  for (const float size : {31.0F, 70.0F, 10.0F, 14.0F}) {
+    Camera::Main()->orthographicSize = size;
+    for (const float x : {-60.0F, -52.0F, 100.0F}) {
+      Named("Eye").SetPosition({x, 90, 0});
+      const DrawList& list = builder.Build();
+      for (const Vec2& corner : {Vec2{0, 0}, Vec2{720, 0}, Vec2{0, 1280}, Vec2{720, 1280}}) {
+        const Ray ray = list.view.RayThrough(corner);
+        const Vec3 clip = glm::abs(list.shadows->toClip * Vec4{ray.At(-ray.origin.y / ray.direction.y), 1});
+        EXPECT_THAT((std::array{clip.x, clip.y, clip.z}), Each(testing::Lt(1))) << size << " " << x;
+      }
+    }
+  }
+}
+
+TEST_F(DrawListTest, TheSharedMaterialsTextureRestylesSwatchesOnly) {
+  Show(R"(object "Bush" { model("things/bush", { static = true }) })");
+  builder.Build();
+  Material::Shared().SetMainTexture(*Content::Current().FindAsset<Texture>("winter"));
+  const SceneryMesh& mesh = *builder.Build().scenery.at(0).mesh;
+  for (std::size_t last = 2; last < mesh.indices.size(); last += 3) {
+    const PaintedVertex& vertex = mesh.vertices[mesh.indices[last]];
+    if (vertex.normal[1] > 0) {
+      EXPECT_THAT(vertex.color, Each(testing::Gt(230))) << "snow";
+    } else {
+      EXPECT_THAT(vertex.color, ElementsAre(0, 0, 255, 255));
+    }
+  }
+  EXPECT_EQ(Material::Shared().MainTexture().Paint({.color = {255, 0, 0}}, 1), Vec3(1, 0, 0));
+}
+
+TEST_F(DrawListTest, WaterSettingsFeedTheirRenderers) {
+  Show(R"(object "Lake" { WaterSettings { foamWidth = 3 }, model("things/crate", { static = true }) })");
+  Named<ModelRenderer>("Lake").SetShader(FindShader("Custom/Water/Depth/DiffuseWater").value());
+  Named<WaterSettings>("Lake").Register(Named<ModelRenderer>("Lake"));
+  EXPECT_EQ(builder.Build().models.at(0)->look.water->foamWidth, 3);
+}
+
+TEST_F(DrawListTest, UnknownShadersAndSwatchesStopTheStart) {
+  EXPECT_THAT(StartFault(R"(object "A" { model("things/crate", { shader = "Chrome" }) })"), HasSubstr("Chrome"));
+  files["data/textures/winter.lua"] = R"(return Texture { swatches = { lief = "0000ff" } })";
+  EXPECT_THAT(StartFault(""), HasSubstr("lief"));
+}
+
+}  // namespace
+}  // namespace cove

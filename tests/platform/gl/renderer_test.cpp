@@ -1,0 +1,99 @@
+#include "platform/gl/renderer.h"
+
+#include <GLES3/gl3.h>
+
+#include "engine/draw/draw_list.h"
+#include "engine/machine/input.h"
+#include "platform/gl_window.h"
+#include "support/engine_test.h"
+
+namespace cove {
+namespace {
+
+constexpr int kSide = 64;
+
+MATCHER_P3(IsAbout, r, g, b, "") { return glm::distance(Vec3{arg}, Vec3(r, g, b)) < 6; }
+
+class RendererTest : public EngineTest {
+ protected:
+  /// Seen from above, one pixel to the unit, with the origin in the middle.
+  DrawList Show(std::string_view objects) {
+    Start(fmt::format(R"(object "Eye" {{ position = {{ 0, 90, 0 }}, rotation = {{ 90, 0, 0 }},
+                                         Camera {{ orthographicSize = 32, backgroundColor = "000000" }} }}, {})",
+                      objects));
+    Input().SetScreenSize(Vec2{kSide});
+    return builder.Build();
+  }
+  /// From the bottom left.
+  static glm::ivec3 PixelOf(const Screenshot& shot, int x, int y) {
+    const std::uint8_t* pixel = &shot.pixels.at(static_cast<std::size_t>(((kSide - 1 - y) * kSide + x) * 4));
+    return {pixel[0], pixel[1], pixel[2]};
+  }
+  static OverlayQuad FullScreen(const Picture* picture, Color color) {
+    return {.corners = {{{{0, 0}, {0, 0}}, {{kSide, 0}, {1, 0}}, {{kSide, kSide}, {1, 1}}, {{0, kSide}, {0, 1}}}},
+            .picture = picture,
+            .color = color,
+            .clip = {{0, 0}, {kSide, kSide}}};
+  }
+  void TearDown() override { EXPECT_EQ(glGetError(), GL_NO_ERROR); }
+
+  GlWindow window{GlWindow::Display::None, {kSide, kSide}};
+  DrawListBuilder builder;
+  Renderer renderer;
+};
+
+TEST_F(RendererTest, StillAndMovingThingsCastShadowsAndAMovingOneFollows) {
+  const DrawList list = Show(R"(
+    object "Ground" { model(Model { box { size = { 100, 0.1, 100 }, paint = "808080" } }, { static = true }) },
+    object "Still" { position = { -20, 20, 12 }, model(Model { box { size = { 8, 1, 8 } } }, { static = true }) },
+    object "Moving" { position = { 10, 20, 12 }, model(Model { box { size = { 8, 1, 8 } } }) })");
+  const auto inSun = IsAbout(132, 132, 130);
+  const auto inShade = IsAbout(84, 92, 107);
+  const Screenshot before = renderer.Capture(list);
+  EXPECT_THAT(PixelOf(before, 32, 10), inSun);
+  EXPECT_THAT(PixelOf(before, 18, 32), inShade);
+  EXPECT_THAT(PixelOf(before, 48, 32), inShade);
+
+  Named("Moving").SetPosition({10, 20, -10});
+  renderer.Draw(builder.Build());
+  const auto inWindow = [](int x, int y) {
+    glm::u8vec4 pixel;
+    glReadPixels(x, y, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, &pixel);
+    return glm::ivec3{pixel};
+  };
+  EXPECT_THAT(inWindow(18, 32), inShade);
+  EXPECT_THAT(inWindow(48, 32), inSun);
+  EXPECT_THAT(inWindow(48, 10), inShade);
+}
+
+TEST_F(RendererTest, BlendsAndClipsTheOverlayInOneCall) {
+  const Picture redTop{SvgSource{R"(<svg width="8" height="8"><rect width="8" height="4" fill="#f00"/></svg>)"},
+                       {8, 8}};
+  DrawList list = Show("");
+  OverlayQuad veil = FullScreen(nullptr, {0, 0, 1, 0.5F});
+  veil.clip.min.x = 32;
+  list.overlay = {FullScreen(&redTop, kWhite), veil};
+
+  const Screenshot shot = renderer.Capture(list);
+  EXPECT_THAT(PixelOf(shot, 31, 60), IsAbout(255, 0, 0));
+  EXPECT_THAT(PixelOf(shot, 32, 60), IsAbout(128, 0, 128));
+  EXPECT_THAT(PixelOf(shot, 10, 4), IsAbout(0, 0, 0));
+  EXPECT_EQ(shot.stats.drawCalls, 1);
+}
+
+TEST_F(RendererTest, AFullAtlasMakesRoomForWhatIsShownNow) {
+  const auto square = [](std::string_view svg) { return Picture{SvgSource{svg}, Vec2{1100}}; };
+  const Picture red = square(R"(<svg width="8" height="8"><rect width="8" height="8" fill="#f00"/></svg>)");
+  const Picture green = square(R"(<svg width="8" height="8"><rect width="8" height="4" fill="#0f0"/></svg>)");
+  DrawList list = Show("");
+  list.overlay = {FullScreen(&red, kWhite)};
+  renderer.Capture(list);
+  list.overlay.emplace_back(FullScreen(&green, kWhite));
+
+  const Screenshot shot = renderer.Capture(list);
+  EXPECT_THAT(PixelOf(shot, 32, 60), IsAbout(0, 255, 0));
+  EXPECT_THAT(PixelOf(shot, 32, 4), IsAbout(255, 0, 0));
+}
+
+}  // namespace
+}  // namespace cove
