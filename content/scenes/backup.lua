@@ -2,6 +2,7 @@
 return Scene {
   name = "Backup",
   -- The stored state comes first: it empties the message bus.
+  require "scenes.park.managers",
   require "scenes.park.camera",
   require "scenes.park.effects",
   require "scenes.park.island",

@@ -1,0 +1,30 @@
+-- The seven islands in buying order. Each adds its percent to every income, on top of those before it.
+local attractions = require("data.attractions").lstGameInParkContentData
+
+-- `rides` are places in the list of attractions. The prices aim at about 40, 70, 110, 170, 250 and 360 minutes of play
+-- on the island before.
+local ISLANDS = {
+  { name = "cove",    percent = 0,   price = 0,    rides = { 1, 2, 3 } },
+  { name = "frost",   percent = 100, price = 3e7,  rides = { 4 } },
+  { name = "amber",   percent = 150, price = 8e8,  rides = { 5 } },
+  { name = "blossom", percent = 200, price = 4e10, rides = { 6 } },
+  { name = "aurora",  percent = 250, price = 2e12, rides = { 7 } },
+  { name = "ember",   percent = 300, price = 1e14, rides = { 8 } },
+  { name = "comet",   percent = 400, price = 9e15, rides = { 9 } },
+}
+
+local income = 1
+
+return IslandData {
+  lstIslandData = each(ISLANDS, function(island)
+    income = income * (1 + island.percent / 100)
+    return {
+      title = "island_" .. island.name,
+      -- Shown untranslated: how many times the first island's income this one earns.
+      content = string.format("<sprite=0> x%d", math.floor(income)),
+      multiplier = island.percent,
+      price = island.price,
+      lstGameInParkAvailable = each(island.rides, function(place) return attractions[place] end),
+    }
+  end),
+}

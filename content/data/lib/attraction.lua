@@ -1,0 +1,64 @@
+-- What all attractions have in common: how they level up, gain seats and lengthen their queues.
+local curves = require "data.lib.curves"
+local figures = require "data.lib.figures"
+local zoom = require "data.lib.zoom"
+
+-- Each level costs a tenth more than the last, and adds a quarter of the first ticket's price.
+local LEVEL_PRICE_GROWTH = 1.1
+local TICKET_GAIN = 0.25
+
+-- The last development is the highest level. The tutorial's nine upgrades reach the first.
+local DEVELOPMENTS = {
+  { level = 10, percent = 50, title = "development_paint" },
+  { level = 25, percent = 100, title = "development_fossils" },
+  { level = 50, percent = 100, title = "development_lights" },
+  { level = 100, percent = 150, title = "development_jungle" },
+  { level = 175, percent = 200, title = "development_amber" },
+  { level = 250, percent = 300, title = "development_legend" },
+}
+
+-- Every vehicle seats four. Seats and queue places cost a multiple of the attraction's first level.
+local SEATS_PER_VEHICLE = 4
+local FURTHER_VEHICLES = { { level = 5, times = 20 }, { level = 25, times = 300 }, { level = 50, times = 6000 } }
+local QUEUE = { first = 6, longest = 16, times = 6, growth = 2.2 }
+
+local function column(rows, name)
+  return each(rows, function(row) return row[name] end)
+end
+
+local developments = MultiplierData {
+  lstLevelDevelopment = column(DEVELOPMENTS, "level"),
+  lstMultiplier = column(DEVELOPMENTS, "percent"),
+}
+
+--- `ride` has the attraction's `kind`, the `name` in its text keys, the `seconds` of a ride, the price to `build` it,
+--- and its first `ticket` and `level` prices.
+return function(ride)
+  return GameInParkData {
+    constructionType = ride.kind,
+    titleContent = "ride_" .. ride.name,
+    duration = ride.seconds,
+    priceBuilding = curves.price(ride.build),
+    costBase = ride.level,
+    rate = LEVEL_PRICE_GROWTH,
+    costBaseIncome = ride.ticket,
+    rateIncome = ride.ticket * TICKET_GAIN,
+    multiplierData = developments,
+    seatsDefault = SEATS_PER_VEHICLE,
+    amountSeatsUpgrade = SEATS_PER_VEHICLE,
+    queueDefault = QUEUE.first,
+    amountQueueUpgrade = 1,
+    LevelUpgradeData = {
+      lstDevelopmentGameInPark = each(DEVELOPMENTS, function(step) return { titlePopup = step.title } end),
+      lstPriceUpgradeSeatsData = each(FURTHER_VEHICLES, function(vehicle)
+        return { level = vehicle.level, price = curves.price(ride.level * vehicle.times) }
+      end),
+      lstPriceUpgradeQueue = curves.prices(ride.level * QUEUE.times, QUEUE.growth, QUEUE.longest - QUEUE.first),
+    },
+    upgradeContent = "ride_upgrade_ticket",
+    increaseSeatingContent = "ride_upgrade_seats",
+    increaseQueueContent = "ride_upgrade_queue",
+    listEpicGameData = each(figures.of[ride.kind], figures.record),
+    lstCameraZoomData = zoom(ride.kind),
+  }
+end

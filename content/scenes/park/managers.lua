@@ -1,0 +1,32 @@
+-- The stored state, the economy and the services that the whole park leans on. This comes first in the scene, and
+-- `GameDataManager` first in it: it empties the bus, so whatever listened before it would never hear a thing.
+return {
+  object "GameDataManager" {
+    GameDataManager {
+      lstGameInParkData = "attractions",
+      carParkContent = "car_park",
+      ticketBuildingData = "entrance",
+      lstMarketingCampaignData = "campaigns",
+      restroomData = "restroom",
+      adsBoosterData = "boosters",
+      listDialogData = "dialogs",
+      islandData = "islands",
+      tutorialStepData = "tutorial",
+      epicUpgradeData = "figures",
+      epicMachineData = "egg_machines",
+      questData = "quests",
+      questDailyData = "daily_quests",
+    },
+  },
+  object "EconomyManager" { EconomyManager {} },
+  object "UsageAnalytics" { UsageAnalytics {} },
+  object "Master" { Master {} },
+  object "GameManager" { GameManager {}, SocialInit {} },
+  -- A group, such as "Guest", is the name of a `PoolInfoDataList` below data/.
+  object "Pools" {
+    ObjectPool {
+      pools = require "prefabs.effects.lib.pools",
+      groups = {},
+    },
+  },
+}
