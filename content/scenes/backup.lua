@@ -3,8 +3,11 @@ return Scene {
   name = "Backup",
   -- The stored state comes first: it empties the message bus.
   require "scenes.park.managers",
+  require "scenes.park.pools",
+  require "scenes.park.sprites",
   require "scenes.park.camera",
   require "scenes.park.effects",
+  require "scenes.park.presentation",
   require "scenes.park.island",
 
   -- The places. Each adds its nodes to the footpaths.

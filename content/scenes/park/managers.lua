@@ -22,11 +22,4 @@ return {
   object "UsageAnalytics" { UsageAnalytics {} },
   object "Master" { Master {} },
   object "GameManager" { GameManager {}, SocialInit {} },
-  -- A group, such as "Guest", is the name of a `PoolInfoDataList` below data/.
-  object "Pools" {
-    ObjectPool {
-      pools = require "prefabs.effects.lib.pools",
-      groups = {},
-    },
-  },
 }

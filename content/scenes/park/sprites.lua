@@ -1,0 +1,5 @@
+-- The pictures and templates that several screens share.
+return object "SpriteManager" {
+  SpriteManager {
+  },
+}
