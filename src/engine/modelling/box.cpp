@@ -30,12 +30,18 @@ void BoxShape::OnDescribe(Fields& fields) {
 
 void BoxShape::OnBuild(Mesh& mesh, const Setting& setting) const {
   Surface surface(mesh, setting);
+  // Bevels make corners coincide, and those share a vertex.
+  std::vector<std::pair<Vec3, Surface::Point>> corners;
+  const auto cornerAt = [&](Vec3 position) {
+    const auto found = std::ranges::find(corners, position, &std::pair<Vec3, Surface::Point>::first);
+    return found != corners.end() ? found->second : corners.emplace_back(position, surface.Add(position)).second;
+  };
   const auto ringAt = [&](float y, float inset) {
     const float share = _size.y > 0 ? y / _size.y : 0;
     const Vec2 half = Vec2(_size.x, _size.z) / 2.0F * glm::mix(Vec2(1), _taper, share);
     Surface::Ring ring;
     for (const Vec2& point : Octagon(glm::max(half - inset, 0.0F), _bevel - inset)) {
-      ring.push_back(surface.Add({point.x + _lean.x * share, y, point.y + _lean.y * share}));
+      ring.push_back(cornerAt({point.x + _lean.x * share, y, point.y + _lean.y * share}));
     }
     return ring;
   };
