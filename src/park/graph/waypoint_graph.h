@@ -1,0 +1,70 @@
+#pragma once
+
+#include <functional>
+#include <vector>
+
+#include "engine/scene/component.h"
+#include "park/graph/node_map.h"
+#include "park/graph/path_search.h"
+
+namespace cove {
+
+using PathCallback = std::function<void(Path)>;
+
+/// A network of nodes that finds paths on request. Requests wait in a queue, at most one search starts in a frame, and
+/// each is answered once, from the graph's own frame and never inside the request.
+class WaypointGraph final : public Component {
+ public:
+  /// The one created last.
+  static inline Handle<WaypointGraph> instance;
+
+  /// A search rests for a frame after this many nodes; 0 means never.
+  int pathfindFrameLimit = 100;
+  NodeMap nodes;
+
+  /// `debugMode` slows the search down to four nodes a second.
+  void PathFind(Vec3 origin, int nodeID, Owner owner, PathCallback callback, bool clampToEndNode = false,
+                bool debugMode = false);
+  void PathFindWithPos(Vec3 origin, Vec3 targetPosition, Owner owner, PathCallback callback,
+                       bool clampToEndNode = false, bool debugMode = false);
+  /// `PathFind` on `instance`.
+  static void FindPath(Vec3 origin, int nodeId, Owner owner, PathCallback callback, bool clampToEndNode = false,
+                       bool debugMode = false);
+  /// Requests that have no answer yet.
+  std::size_t JobCount() const { return _jobs.size(); }
+
+  Vec3 GetNodePositon(int id) const { return nodes[id].position; }
+  int ClosestNodeID(Vec3 position) const { return nodes.ClosestTo(position); }
+  /// Along the connection between the two, which must exist.
+  float CalculatePathLength(int nodeIDFrom, int nodeIDTo) const;
+
+  void Describe(Fields& fields) override;
+  void Check(const ContentCheck& check) const override;
+
+ private:
+  struct PathJob {
+    Vec3 origin;
+    Vec3 targetPosition;
+    Owner owner;
+    PathCallback callback;
+    bool clampToEndNode;
+    bool debugMode;
+  };
+
+  void OnCreate() override;
+  void OnFrame() override;
+
+  /// Takes the search on as far as this frame allows; true when it is time to answer.
+  bool ProcessJob(const PathJob& job);
+  void Answer();
+
+  std::vector<PathJob> _jobs;
+  PathSearch _search{nodes};
+  /// The first job has begun.
+  bool _isSearching = false;
+  int _expansions = 0;
+  /// The game time until which a slowed search rests.
+  double _restUntil = 0;
+};
+
+}  // namespace cove
