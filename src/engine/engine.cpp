@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "engine/audio/audio.h"
 #include "engine/core/clock.h"
 #include "engine/core/message_bus.h"
 #include "engine/core/random.h"
@@ -37,6 +38,7 @@ struct Engine::Services {
   Fonts fonts;
   SpriteLibrary sprites;
   PointerRouter pointer;
+  AudioToolkit audio{content, machine.audio};
   MessageBus bus;
   Tweener tweener;
   Scheduler scheduler;
@@ -69,11 +71,14 @@ void Engine::RunFrame(float realSeconds) {
   services.scheduler.RunEndOfFrame();
   const bool destroyed = world.DestroyMarked();
   services.store.Commit(services.clock.RealNow());
+  if (world.IsLoadingScene()) services.audio.LeaveScene();
   if (world.LoadRequestedScene() || destroyed) services.scheduler.DropOrphans();
+  services.audio.Step();
 }
 
 void Engine::SetPaused(bool paused) {
   if (paused == std::exchange(_paused, paused)) return;
+  _services->audio.SetPaused(paused);
   _services->world.AnnouncePause(paused);
   _services->store.CommitNow();
 }

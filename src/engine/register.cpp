@@ -1,3 +1,4 @@
+#include "engine/audio/sound.h"
 #include "engine/content/registry.h"
 #include "engine/draw/camera.h"
 #include "engine/draw/material.h"
@@ -35,6 +36,7 @@ void RegisterEngine(Registry& registry) {
   registry.Add<ObjectPool>("ObjectPool");
   registry.Add<PoolInfoDataList>("PoolInfoDataList");
 
+  registry.Add<Sound>("Sound");
   registry.Add<Animator>("Animator");
   registry.Add<AnimatorController>("AnimatorController");
   registry.Add<Clip>("Clip");

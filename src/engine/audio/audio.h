@@ -84,10 +84,11 @@ class AudioToolkit : public Service<AudioToolkit> {
   void SetCategoryVolume(std::string_view category, float volume);
   float CategoryVolume(std::string_view category) const;
   /// Silences all but the music.
-  void MuteEffects(bool muted);
+  void MuteEffects(bool muted) { _effectsMuted = muted; }
   bool AreEffectsMuted() const { return _effectsMuted; }
 
   // What the engine calls.
+  /// Tells the output what the frame has changed, so a sound that is started and muted in one frame is never heard.
   void Step();
   void SetPaused(bool paused);
   /// Ends the loops of the scene that has gone; its short sounds ring out.
