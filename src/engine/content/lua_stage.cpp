@@ -41,7 +41,7 @@ local isShared = setmetatable({}, { __index = function(known, file)
 end })
 local function where()
   local nearest
-  for level = 3, 12 do
+  for level = 4, 14 do
     local call = debug.getinfo(level, "Sl")
     if not call then break end
     if call.source:byte() == 64 then
@@ -53,22 +53,18 @@ local function where()
   return nearest and nearest.source:sub(2) .. ":" .. nearest.currentline
 end
 
-function globals.record(kind)
-  return function(t)
-    if type(t) ~= "table" then error(kind .. " takes a table", 2) end
-    t._kind, t._where = kind, where()
+function globals.record(kind, name)
+  return native(function(t)
+    if type(t) ~= "table" then error(kind .. " takes a table", 3) end
+    t._kind, t._where, t.name = kind, where(), name or t.name
     return t
-  end
+  end)
 end
 for _, name in ipairs(classNames) do globals[name] = globals.record(name) end
 globals.Scene = globals.record "Scene"
-local tagObject = globals.record "object"
 function globals.object(name)
   if type(name) ~= "string" then error("an object needs a name", 2) end
-  return function(t)
-    t.name = name
-    return (tagObject(t))
-  end
+  return globals.record("object", name)
 end
 
 local inPrelude = true
@@ -111,6 +107,20 @@ bool IsResource(std::string_view path) {
   const bool isScenePiece = path.starts_with("scenes/") && std::ranges::count(path, '/') > 1;
   return path.ends_with(kEnding) && !isScenePiece && !path.starts_with("prelude/") && !path.starts_with("lib/") &&
          path.find("/lib/") == std::string_view::npos;
+}
+
+/// Wraps a Lua function of one argument in a C function. `return Model { ... }` would otherwise be a tail call, which
+/// drops the caller's file and line.
+int MakeNative(lua_State* lua) {
+  const auto call = [](lua_State* state) {
+    lua_settop(state, 1);
+    lua_pushvalue(state, lua_upvalueindex(1));
+    lua_insert(state, 1);
+    lua_call(state, 1, 1);
+    return 1;
+  };
+  lua_pushcclosure(lua, call, 1);
+  return 1;
 }
 
 class Stage {

@@ -3,8 +3,7 @@
 local graph = require "lib.graph"
 local layout = require "lib.layout"
 
---- The cashier's way home has ids of its own.
-local footpaths = graph.new { ["main house door"] = 489, ["main house step"] = 490 }
+local footpaths = graph.new()
 
 --- A branch that comes this near to a junction shares it.
 local SAME_JUNCTION = 0.7
