@@ -14,7 +14,7 @@ namespace {
 
 /// Builds the globals that content sees and runs the prelude. Gives the function that runs a file, once.
 constexpr std::string_view kSandbox = R"lua(
-local texts, classNames, development, measureSpline = ...
+local texts, classNames, development, measureSpline, native = ...
 local globals = {
   assert = assert, error = error, getmetatable = getmetatable, ipairs = ipairs, next = next, select = select,
   setmetatable = setmetatable, tonumber = tonumber, tostring = tostring, type = type,
@@ -146,7 +146,8 @@ class Stage {
     }
     lua_pushboolean(_lua, static_cast<int>(development));
     lua_pushcfunction(_lua, MeasureSpline);
-    if (lua_pcall(_lua, 4, 1, 0) != LUA_OK) Throw("prelude");
+    lua_pushcfunction(_lua, MakeNative);
+    if (lua_pcall(_lua, 5, 1, 0) != LUA_OK) Throw("prelude");
   }
 
   void Run(const std::string& path) {
