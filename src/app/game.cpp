@@ -2,6 +2,7 @@
 
 #include "debug/register.h"
 #include "engine/engine.h"
+#include "engine/scene/prefab.h"
 #include "engine/scene/world.h"
 #include "park/register.h"
 #include "presentation/register.h"
@@ -23,6 +24,11 @@ Registry GameClasses() {
   return registry;
 }
 
-void StartGame(SaveRecovery /*recovery*/) { TheWorld().LoadScene("Loading"); }
+void StartGame(SaveRecovery recovery) {
+  TheWorld().LoadScene("Loading");
+  if (const Prefab notice = Prefab::Named(fmt::format("save_notice/{}", NameOf(recovery)))) {
+    TheWorld().KeepAcrossScenes(Instantiate(notice));
+  }
+}
 
 }  // namespace cove

@@ -18,7 +18,8 @@ constexpr std::chrono::milliseconds kDozeTime{250};
 
 void GameLoop::Run() {
   _window.Show();
-  LogInfo("The window is open");
+  RunFrame();
+  LogInfo("The first frame is on screen");
   while (!IsOver()) _window.IsOutOfSight() ? WaitOutOfSight() : RunFrame();
   _engine.Quit();
   LogInfo("The game has quit");
@@ -36,7 +37,7 @@ void GameLoop::RunFrame() {
 }
 
 void GameLoop::WaitOutOfSight() {
-  LogDebug("The window is out of sight");
+  LogDebug("Paused, as the window is out of sight");
   _engine.SetPaused(true);
   while (_window.IsOutOfSight() && !IsOver()) {
     Window::WaitForEvent(kDozeTime);
@@ -47,6 +48,7 @@ void GameLoop::WaitOutOfSight() {
     _device.HoldClock(_lastFrameAt);
     return;
   }
+  LogDebug("Resumed");
   _engine.SetPaused(false);
   _lastFrameAt = _device.Now();
   _pacer.Restart();

@@ -7,9 +7,9 @@
 #include "app/game.h"
 #include "app/game_loop.h"
 #include "engine/core/log.h"
-#include "engine/machine/audio_output.h"
 #include "engine/machine/stand_ins.h"
 #include "platform/curl_http.h"
+#include "platform/mixer.h"
 #include "platform/process.h"
 
 namespace cove {
@@ -54,7 +54,7 @@ void Play(const Options& options) {
 
   DiskSave save(lock);
   DesktopDevice device;
-  SilentOutput audio;
+  Mixer audio;
   CurlHttp http;
   NoAdverts adverts;
   const Registry classes = GameClasses();

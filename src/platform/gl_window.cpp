@@ -32,7 +32,7 @@ GlWindow::Video::Video(Display display) {
     throw PlatformError(fmt::format("There is no display to open a window on ({}).", SDL_GetError()));
   }
   if (FellBackToUnseenDriver()) {
-    SDL_Quit();
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
     throw PlatformError("There is no display to open a window on. Start the game from a desktop.");
   }
 }

@@ -54,6 +54,7 @@ SaveDatabase::SaveDatabase(const std::filesystem::path& file, int flags) {
   const int result = sqlite3_open_v2(file.c_str(), &connection, flags, nullptr);
   _connection.reset(connection);
   Check(result);
+  if (sqlite3_db_readonly(_connection.get(), "main") != 0) throw DatabaseError("it is read-only", false);
   Check(sqlite3_db_config(connection, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr));
   // With no other user, the log needs no shared index file and a commit takes no locks.
   Execute("PRAGMA locking_mode = EXCLUSIVE");
@@ -71,7 +72,6 @@ StoredValues SaveDatabase::ReadAll() {
 }
 
 void SaveDatabase::StartWriting() {
-  if (sqlite3_db_readonly(_connection.get(), "main") != 0) throw DatabaseError("it is read-only", false);
   Execute("PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL");
   Check(sqlite3_db_config(_connection.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr));
 }

@@ -1,3 +1,4 @@
+#include "engine/audio/audio.h"
 #include "engine/core/message_bus.h"
 #include "engine/core/routine.h"
 #include "engine/machine/store.h"
@@ -58,6 +59,7 @@ void DefineStateFunctions(Script& script, Session& session) {
   script.Define("send",
                 [](const std::string& name, Argument payload) { Bus().Send(Message{name, PayloadFrom(payload)}); });
   script.Define("sent", [](const std::string& name) { return Bus().SentCount(name); });
+  script.Define("played", [](const std::string& sound) { return Audio().PlayCount(sound); });
   script.Define("errors", [&] { return session.Errors(); });
   script.Define("counts", [] {
     return std::map<std::string, std::size_t>{{"objects", TheWorld().ObjectCount()},
