@@ -127,7 +127,8 @@ void AbstractMovingObject::Arrive() {
   const Arrival arrival = std::exchange(_arrival, {});
   std::optional<MovingOrder> order = std::exchange(_movingOrder, std::nullopt);
   if (arrival.callback && arrival.owner.IsAlive()) arrival.callback();
-  if (order && stops == _stops) GotoPoint2(order->NodeId, order->arrival.owner, std::move(order->arrival.callback));
+  if (stops != _stops) return;
+  if (order) GotoPoint2(order->NodeId, order->arrival.owner, std::move(order->arrival.callback));
   if (!IsUnderWay()) OnHalt();
 }
 
