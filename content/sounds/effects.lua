@@ -5,6 +5,8 @@ local notation = require "sounds.lib.notation"
 
 local read, moved, single = notation.read, notation.moved, notation.single
 
+local EGG_SECONDS = 1.2
+
 local drop = {
   attack = 0.002, release = 0.04, scoop = -5, scoopSeconds = 0.025,
   { decay = 0.025 },
@@ -37,6 +39,8 @@ local function growl(slide, from, to)
     { wave = "Noise", level = 0.7 },
   }
 end
+
+local toot = with(instruments.flute, { attack = 0.02, release = 0.08, scoop = 2 })
 
 local raspberry = {
   attack = 0.012, release = 0.06, scoop = 4, scoopSeconds = 0.1, slide = -4,
@@ -89,7 +93,10 @@ return {
 
   levelUp = Sound {
     id = "LevelUp", peak = 0.4, mostCopies = 1,
-    { instrument = instruments.steelDrum, echo = 0.22, echoBeats = 0.18, notes = read("G4 C5 E5 G5 . E5 C6 - - -", 0.09) },
+    {
+      instrument = instruments.steelDrum, echo = 0.22, echoBeats = 0.18,
+      notes = read("G4 C5 E5 G5 . E5 C6 - - -", 0.09),
+    },
     { instrument = instruments.marimba, volume = 0.6, notes = read("E4 G4 C5 E5 . C5 G5 - - -", 0.09) },
     { instrument = pop, volume = 0.8, pan = -0.4, notes = read(". . . . . . C3 . . . G3? . . E3?", 0.09) },
     { instrument = instruments.bell, volume = 0.25, pan = 0.4, notes = moved(read("E7 C7 G6 C7? E7?", 0.07), 0.75) },
@@ -101,17 +108,20 @@ return {
     { instrument = growl(-5, 600, 200), volume = 0.6, notes = single("G2", 0.03, 0.9) },
   },
 
-  -- The egg is knocked at ever faster, and opens as its animation ends.
+  -- The egg rattles ever faster while it spins up, and then bursts.
   egg = Sound {
     id = "final egg 2", peak = 0.38, mostCopies = 1,
     {
       instrument = instruments.woodBlock, volume = 0.8,
-      notes = read("C5 C5? . . . . D5 D5? . . . E5 E5? . . G5 G5? . A5 A5? C6 D6", 0.09),
+      notes = read("C5 . . . D5 . . . E5 . . G5 . . A5 . C6 . D6 E6", EGG_SECONDS / 21),
     },
-    { instrument = whoosh(400, 3000, 1.1), volume = 0.5, notes = single("C4", 0.85, 1.1) },
-    { instrument = pop, notes = single("G3", 2, 0.06) },
-    { instrument = instruments.bell, echo = 0.3, echoBeats = 0.15, notes = moved(read("C6 E6 G6 A6? C7 - -", 0.05), 2.03) },
-    { instrument = instruments.steelDrum, volume = 0.6, notes = moved(read("C5 G5 - - - - - -", 0.05), 2.03) },
+    { instrument = whoosh(400, 3000, EGG_SECONDS), volume = 0.9, notes = single("C4", 0, EGG_SECONDS - 0.1) },
+    { instrument = pop, notes = single("G3", EGG_SECONDS, 0.06) },
+    {
+      instrument = instruments.bell, echo = 0.3, echoBeats = 0.15,
+      notes = moved(read(". C6 E6 G6 A6? C7 - -", 0.05), EGG_SECONDS),
+    },
+    { instrument = instruments.steelDrum, volume = 0.6, notes = moved(read("C5 G5 - - - - - -", 0.05), EGG_SECONDS) },
   },
 
   rockBreak = Sound {
@@ -123,6 +133,6 @@ return {
 
   look = Sound {
     id = "look", peak = 0.2, mostCopies = 1,
-    { instrument = with(instruments.flute, { attack = 0.02, release = 0.08, scoop = 2 }), notes = read("A5 E5 -", 0.09) },
+    { instrument = toot, notes = read("A5 E5 -", 0.09) },
   },
 }

@@ -119,10 +119,19 @@ return Sound {
     instrument = instruments.flute, volume = 0.5, pan = 0.2, echo = 0.25, echoBeats = 1,
     notes = arrange { false, false, false, false, tune },
   },
-  { instrument = instruments.ukulele, volume = 0.22, pan = 0.45, notes = arrange { strum, strum, strum, strum, false } },
+  {
+    instrument = instruments.ukulele, volume = 0.22, pan = 0.45,
+    notes = arrange { strum, strum, strum, strum, false },
+  },
   { instrument = instruments.bass, volume = 0.65, notes = arrange { walk, walk, walk, walk, sway } },
   { instrument = instruments.kick, volume = 0.6, notes = arrange { stomp, stomp, stomp, stomp, heartbeat } },
-  { instrument = instruments.conga, volume = 0.45, pan = -0.5, notes = arrange { congas, congas, congas, congas, congas } },
-  { instrument = instruments.woodBlock, volume = 0.2, pan = 0.6, notes = arrange { false, clave, clave, clave, false } },
+  {
+    instrument = instruments.conga, volume = 0.45, pan = -0.5,
+    notes = arrange { congas, congas, congas, congas, congas },
+  },
+  {
+    instrument = instruments.woodBlock, volume = 0.2, pan = 0.6,
+    notes = arrange { false, clave, clave, clave, false },
+  },
   { instrument = instruments.shaker, volume = 0.6, pan = -0.3, notes = arrange { brush, shake, shake, shake, brush } },
 }
