@@ -84,7 +84,10 @@ local function run(path)
     underWay[path] = true
     local chunk, fault = load(texts[path], "@" .. path, "t", environment)
     if not chunk then error(fault, 0) end
-    results[path] = chunk() or false
+    local result = chunk() or false
+    -- `return Model { ... }` is a tail call, which leaves no line to blame.
+    if type(result) == "table" and rawget(result, "_kind") then result._where = result._where or path end
+    results[path] = result
   end
   return results[path]
 end

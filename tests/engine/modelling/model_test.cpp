@@ -146,7 +146,7 @@ TEST_F(ModelTest, FaultsStopTheStart) {
   };
   for (const auto& [shape, fault] : cases) {
     Describe(shape);
-    EXPECT_THAT(StartFault(""), testing::AllOf(HasSubstr("models/test.lua:2"), HasSubstr(fault)));
+    EXPECT_THAT(StartFault(""), testing::AllOf(HasSubstr("models/test.lua"), HasSubstr(fault)));
   }
 }
 
