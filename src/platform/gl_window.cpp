@@ -4,6 +4,7 @@
 #include <fmt/format.h>
 
 #include "platform/platform_error.h"
+#include "platform/process.h"
 
 namespace cove {
 
@@ -24,11 +25,13 @@ GlWindow::Video::Video(Display display) {
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
   SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
   SDL_SetHint(SDL_HINT_ORIENTATIONS, "Portrait");
+  // Where there is no driver, EGL reports it; GLX would end the process.
+  SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
   // Desktops pair a window with its menu entry by this name.
   SDL_setenv("SDL_VIDEO_X11_WMCLASS", "fossil-cove", 0);
   if (display == Display::None) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
 
-  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+  if (const MutedTerminal muted; SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
     throw PlatformError(fmt::format("There is no display to open a window on ({}).", SDL_GetError()));
   }
   if (FellBackToUnseenDriver()) {

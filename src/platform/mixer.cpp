@@ -10,6 +10,7 @@
 
 #include "engine/audio/score.h"
 #include "engine/core/log.h"
+#include "platform/process.h"
 
 namespace cove {
 namespace {
@@ -35,9 +36,11 @@ struct Mixer::Slot {
 };
 
 Mixer::Mixer() {
+  std::optional<MutedTerminal> muted(std::in_place);
   const bool hasAudio = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
   _hasDevice =
       hasAudio && Mix_OpenAudioDevice(kSampleRate, AUDIO_S16SYS, kSoundChannels, kBufferFrames, nullptr, 0) == 0;
+  muted.reset();
   if (_hasDevice) {
     _slots.resize(Mix_AllocateChannels(kChannelCount));
     return;

@@ -3,6 +3,9 @@
 #include <atomic>
 #include <csignal>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include "platform/platform_error.h"
 
 namespace cove {
@@ -19,6 +22,17 @@ void CatchSignals() {
 }
 
 bool WasAskedToEnd() { return askedToEnd; }
+
+MutedTerminal::MutedTerminal() : _errorStream(dup(STDERR_FILENO)) {
+  const int nowhere = open("/dev/null", O_WRONLY | O_CLOEXEC);
+  dup2(nowhere, STDERR_FILENO);
+  close(nowhere);
+}
+
+MutedTerminal::~MutedTerminal() {
+  dup2(_errorStream, STDERR_FILENO);
+  close(_errorStream);
+}
 
 std::filesystem::path OwnContentFolder() {
   std::error_code error;

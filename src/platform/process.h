@@ -8,6 +8,18 @@ namespace cove {
 void CatchSignals();
 bool WasAskedToEnd();
 
+/// While it lives, nothing reaches the terminal's error stream. For libraries that complain there unasked.
+class MutedTerminal {
+ public:
+  MutedTerminal();
+  ~MutedTerminal();
+  MutedTerminal(const MutedTerminal&) = delete;
+  MutedTerminal& operator=(const MutedTerminal&) = delete;
+
+ private:
+  int _errorStream;
+};
+
 /// The content that belongs to the running program: installed with it, or linked into its build folder. Throws
 /// `PlatformError` when there is none.
 std::filesystem::path OwnContentFolder();

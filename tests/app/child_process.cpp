@@ -24,15 +24,11 @@ bool Eventually(const std::function<bool()>& condition) {
 }
 
 ChildProcess::ChildProcess(const std::vector<std::string>& command, const std::vector<std::string>& variables) {
-  std::vector<std::string> words{"env",
-                                 "--chdir",
-                                 _folder.Path(),
-                                 "--unset=DISPLAY",
-                                 "--unset=WAYLAND_DISPLAY",
-                                 "--unset=SDL_VIDEODRIVER",
-                                 "SDL_AUDIODRIVER=none",
-                                 "no_proxy=*",
-                                 "XDG_RUNTIME_DIR=" + _folder.Path().string()};
+  std::vector<std::string> words{"env", "--chdir", _folder.Path()};
+  for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "XDG_RUNTIME_DIR", "SDL_VIDEODRIVER"}) {
+    words.insert(words.end(), {"--unset", name});
+  }
+  words.insert(words.end(), {"SDL_AUDIODRIVER=none", "no_proxy=*"});
   words.insert(words.end(), variables.begin(), variables.end());
   words.insert(words.end(), command.begin(), command.end());
   std::vector<char*> arguments;

@@ -42,6 +42,13 @@ TEST_F(GameProcess, SaysSoWhenThereIsNoDisplay) {
   ExpectOneMessageAndFailure(ChildProcess(Command()), HasSubstr("no display"));
 }
 
+TEST_F(GameProcess, SaysSoWhenThereIsNoGraphicsDriver) {
+  const VirtualDesktop desktop;
+  ChildProcess game(Command(), {desktop.Variable(), "LIBGL_DRIVERS_PATH=" + scratch.Path().string()});
+  EXPECT_TRUE(game.Prints("does not offer OpenGL ES 3.0"));
+  EXPECT_EQ(game.ExitStatus(), EXIT_FAILURE);
+}
+
 TEST_F(GameProcess, FaultyContentStopsTheStartWithItsFileAndPlace) {
   const auto content = scratch.Path() / "content";
   std::filesystem::copy(ProjectFolder() / "content", content, std::filesystem::copy_options::recursive);

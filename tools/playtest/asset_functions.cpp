@@ -73,7 +73,9 @@ void DefineAssetFunctions(Script& script) {
     const auto prefix = folder.Or(std::string());
     std::vector<std::string> names;
     for (const auto& [name, value] : Content::Current().AllResources()) {
-      if (name.starts_with(prefix)) names.push_back(name);
+      const auto* table = std::get_if<const Table*>(&value);
+      const bool isFamily = table != nullptr && (*table)->kind.empty();
+      if (name.starts_with(prefix) && !isFamily) names.push_back(name);
     }
     return names;
   });
