@@ -41,6 +41,10 @@ local function flap(degrees, times)
   }
 end
 
+local function flight(seconds, degrees)
+  return Clip { seconds = seconds, flap(degrees, 1), wag(6, 1) }
+end
+
 local function paddle(degrees, times)
   return {
     swing("armR", { 0, degrees, 8 }, { times = times }), swing("armL", { 0, -degrees, -8 }, { times = times }),
@@ -58,7 +62,8 @@ local function gait(resting, walk, run)
     Run = run,
     Eat = Clip {
       seconds = 5, resting,
-      held("body", { 6, 0, 0 }), held("neck", { 34, 0, 0 }), nod("jaw", { 14, 0, 0 }, { times = 10 }),
+      held("body", { 4, 0, 0 }), held("neck", { 26, 0, 0 }), held("head", { -10, 0, 0 }),
+      nod("jaw", { 14, 0, 0 }, { times = 10 }),
     },
     Roar = Clip {
       seconds = 2.5, resting,
@@ -77,8 +82,11 @@ local function gait(resting, walk, run)
   return controllers
 end
 
+local breathing = { pulse("body", { 0.02, 0.015, 0 }, { times = 2 }), wag(8, 2) }
+local cruising = Clip { seconds = 4, paddle(24, 2), lookAbout() }
+
 return {
-  walking = gait({ pulse("body", { 0.02, 0.015, 0 }, { times = 2 }), wag(8, 2) }, stride(1.3, 20, 0.1, 0), stride(0.55, 36, 0.35, 5)),
-  flying = gait(flap(20, 4), Clip { seconds = 1.1, flap(28, 1), wag(6, 1) }, Clip { seconds = 0.6, flap(36, 1), wag(6, 1) }),
-  swimming = gait(paddle(12, 2), Clip { seconds = 4, paddle(24, 2), lookAbout() }, Clip { seconds = 0.9, paddle(32, 1) }),
+  walking = gait(breathing, stride(1.3, 20, 0.1, 0), stride(0.55, 36, 0.35, 5)),
+  flying = gait(flap(20, 4), flight(1.1, 28), flight(0.6, 36)),
+  swimming = gait(paddle(12, 2), cruising, Clip { seconds = 0.9, paddle(32, 1) }),
 }

@@ -32,7 +32,9 @@ local fenceStyles = {
   ranch = {
     spacing = 2.4, color = palette.wood,
     post = function(color)
-      return lathe { sides = 4, open = true, paint = palette.shade(color, 0.85), { 0.22, 0 }, { 0.22, 1.3 }, { 0, 1.45 } }
+      return lathe {
+        sides = 4, open = true, paint = palette.shade(color, 0.85), { 0.22, 0 }, { 0.22, 1.3 }, { 0, 1.45 },
+      }
     end,
     span = function(from, to, color) return { rail(from, to, 0.5, 0.11, color), rail(from, to, 1, 0.11, color) } end,
   },
@@ -79,23 +81,25 @@ function props.fence(line)
   local posts = postsOn(line, line.spacing or style.spacing)
   return group(each(posts, function(post, index)
     local following = posts[index + 1] or line.closed and posts[1]
-    return { group { position = post, style.post(color, index) }, following and style.span(post, following, color) or false }
+    return {
+      group { position = post, style.post(color, index) }, following and style.span(post, following, color) or false,
+    }
   end))
 end
 
 --- A pennant on a pole. The clip "props/flutter" waves it.
 function props.flag(color, height)
-  local y = (height or 4.5) - 0.7
+  local y = (height or 4.5) - 0.9
   return group {
     lathe {
       sides = 5, paint = palette.white,
-      { 0.12, 0 }, { 0.07, y + 0.6, paint = palette.gold }, { 0.2, y + 0.8 }, { 0, y + 1 },
+      { 0.12, 0 }, { 0.07, y + 0.8, paint = palette.gold }, { 0.2, y + 1 }, { 0, y + 1.2 },
     },
     part "flag" { pivot = { 0, y, 0 }, part "flagTip" { pivot = { 0, y, 0.9 } } },
     loft {
       sides = 4, ridge = true, paint = color,
-      { 0, y, 0, 0.06, 0.58, part = "flag" }, { 0.14, y, 0.7, 0.1, 0.45 },
-      { -0.12, y - 0.04, 1.4, 0.08, 0.26, part = "flagTip" }, { 0.1, y - 0.1, 2.1, 0 },
+      { 0, y, 0, 0.06, 0.75, part = "flag" }, { 0.14, y, 0.7, 0.1, 0.62 },
+      { -0.12, y - 0.04, 1.4, 0.08, 0.4, part = "flagTip" }, { 0.1, y - 0.1, 2.1, 0 },
     },
   }
 end
@@ -151,7 +155,7 @@ function props.egg(color, spots)
     shapes.around(5, 0, function(index)
       local high = index % 2 == 0
       return shapes.cone {
-        position = high and { 0, 0.78, 0.25 } or { 0, 0.5, 0.35 }, rotation = { high and 58 or 81, 0, 0 },
+        position = high and { 0, 0.79, 0.26 } or { 0, 0.5, 0.37 }, rotation = { high and 58 or 81, 0, 0 },
         radius = 0.11, height = 0.05, sides = 5, open = true, paint = spots,
       }
     end),

@@ -14,6 +14,8 @@ return {
   sailback = dinosaur.sailback(),
   flyer = dinosaur.flyer(),
   swimmer = dinosaur.swimmer(),
-  young_sauropod = dinosaur.sauropod { color = palette.green, accent = palette.yellow, scale = 0.4, head = 1.6, neck = 0.6 },
+  young_sauropod = dinosaur.sauropod {
+    color = palette.green, accent = palette.yellow, scale = 0.4, head = 1.6, neck = 0.6,
+  },
   young_horned = dinosaur.horned { color = palette.pink, scale = 0.4, head = 1.3 },
 }

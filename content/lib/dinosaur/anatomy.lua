@@ -46,10 +46,14 @@ function anatomy.drumsticks(look, hip, radius)
       loft {
         sides = 7,
         { -radius * 0.35, y + radius, 0, radius * 0.3 }, { -0.1, y + radius * 0.5, 0, radius * 0.7, radius * 0.95 },
-        { 0, y * 0.88, radius * 0.15, radius * 0.82, radius * 1.1 }, { 0.1, y * 0.58, radius * 0.25, radius * 0.62, radius * 0.75 },
+        { 0, y * 0.88, radius * 0.15, radius * 0.82, radius * 1.1 },
+        { 0.1, y * 0.58, radius * 0.25, radius * 0.62, radius * 0.75 },
         { 0.1, y * 0.3, -radius * 0.2, radius * 0.42 }, { 0.1, 0.1, -radius * 0.1, radius * 0.46 },
       },
-      box { position = { 0.1, 0, radius * 0.25 }, size = { radius * 1.2, radius * 0.5, radius * 1.6 }, bevel = radius * 0.18 },
+      box {
+        position = { 0.1, 0, radius * 0.25 }, size = { radius * 1.2, radius * 0.5, radius * 1.6 },
+        bevel = radius * 0.18,
+      },
       each({ -0.38, 0, 0.38 }, function(aside)
         local x = 0.1 + aside * radius
         return shapes.rod {
@@ -128,7 +132,7 @@ local function head(look, face)
     part "jaw" {
       pivot = { 0, -0.3, 0 },
       loft {
-        position = { 0, -0.36, 0 }, rotation = { face.gape or 7, 0, 0 },
+        position = { 0, -0.36, 0 }, rotation = { face.gape or 4, 0, 0 },
         paint = topped { top = palette.berry, side = face.jaw or look.belly, slope = 0.85 },
         { 0, 0, -0.4, 0.5, 0.3 }, { 0, -0.05, 0.4, 0.8, 0.38 },
         { 0, 0, length - 0.5, width * 0.85, 0.24 }, { 0, 0, length - 0.12, width * 0.45, 0.15 },

@@ -12,14 +12,14 @@ end
 
 grazers.sauropod = { color = palette.sky, accent = palette.navy, saddle = { 0, 5.5, -0.5 } }
 function grazers.sauropod.plan(look)
-  local rise = 4.6 * look.neck
+  local rise = 5.6 * look.neck
   local spine = anatomy.spine(look, {
     { 3.3, -7.6, 0, part = "tailTip" }, { 2.7, -5.6, 0.5, part = "tail" }, { 3.1, -3.3, 1.2, part = "body" },
-    { 3.5, -1.1, 2.15, 2.05 }, { 3.7, 1.1, 2.05, 1.95 }, { 4.8, 2.9, 1.2, part = "neck" },
-    { 4.8 + rise * 0.5, 3.7, 0.82 }, { 4.8 + rise, 4.2, 0.72 },
+    { 3.5, -1.1, 2.15, 2.05 }, { 3.7, 1.1, 2.05, 1.95 }, { 4.7, 3.1, 1.2, part = "neck" },
+    { 4.8 + rise * 0.45, 3.4 + rise * 0.2, 0.8 }, { 4.8 + rise, 3.6 + rise * 0.3, 0.68 },
   })
   return {
-    spine = spine, headSize = 1.3, headTilt = 6, face = { length = 1.75, width = 0.8, height = 0.55 },
+    spine = spine, headSize = 1.25, headTilt = 6, face = { length = 1.75, width = 0.8, height = 0.55 },
     legs = fourLegs(look, { 1.35, 2.8, -1.7 }, { 1.3, 2.8, 1.4 }, 0.85),
     anatomy.alongBack(spine, -5.6, 0.6, 7, function(size)
       return shapes.dome { radius = 0.2 + 0.22 * size, sides = 5, rows = 2, open = true, paint = look.accent }
@@ -29,7 +29,7 @@ end
 
 local function frill(look)
   return group {
-    position = { 0, 0.55, -0.6 }, rotation = { 58, 0, 0 },
+    position = { 0, 0.65, -0.75 }, rotation = { 42, 0, 0 },
     lathe {
       sides = 12, paint = look.color,
       { 0, -0.25 }, { 1.4, -0.05, paint = look.accent }, { 1.75, 0.12 },
@@ -68,7 +68,7 @@ function grazers.plated.plan(look)
   local function plate(size, index)
     return lathe {
       sides = 4, rotation = 45, open = true, paint = index % 2 == 0 and look.accent or palette.shade(look.accent, 1.15),
-      { 0.3, -0.2 }, { 0.5 + 0.3 * size, 0.3 + 0.5 * size }, { 0, 0.8 + 1.3 * size },
+      { 0.3, -0.2 }, { 0.5 + 0.3 * size, 0.3 + 0.5 * size }, { 0, 1 + 1.5 * size },
     }
   end
   return {
@@ -77,9 +77,10 @@ function grazers.plated.plan(look)
     mirror {
       anatomy.alongBack(spine, -4, 1.9, 6, function(size, index)
         return group { scale = { 0.3, 1, 1 }, plate(size, index) }
-      end, 20),
+      end, 14),
       part "tailTip" {
-        anatomy.horn({ 0.1, 2.5, -5.1 }, { 1.3, 3.3, -5.4 }, 0.22), anatomy.horn({ 0, 2.55, -5.8 }, { 1, 3.3, -6.5 }, 0.2),
+        anatomy.horn({ 0.1, 2.5, -5.1 }, { 1.3, 3.3, -5.4 }, 0.22),
+        anatomy.horn({ 0, 2.55, -5.8 }, { 1, 3.3, -6.5 }, 0.2),
       },
     },
   }
@@ -100,12 +101,16 @@ function grazers.armoured.plan(look)
     face = {
       length = 1.55, width = 0.85, height = 0.5,
       mirror { anatomy.horn({ 0.6, 0.7, -0.4 }, { 1.3, 1.15, -0.9 }, 0.28) },
-      shapes.dome { position = { 0, 0.95, -0.25 }, radius = 0.55, scale = { 1, 0.7, 1 }, sides = 6, rows = 2, paint = look.accent },
+      shapes.dome {
+        position = { 0, 0.95, -0.25 }, radius = 0.55, scale = { 1, 0.7, 1 }, sides = 6, rows = 2, paint = look.accent,
+      },
     },
     legs = fourLegs(look, { 1.35, 1.35, -1.5 }, { 1.3, 1.3, 1.2 }, 0.62),
     anatomy.alongBack(spine, -3.3, 1.5, 5, stud),
     mirror { anatomy.alongBack(spine, -2, 1.2, 4, stud, 34), anatomy.alongBack(spine, -2.5, 1.6, 5, spike, 74) },
-    part "tailTip" { mirror { shapes.ball { position = { 0.4, 2, -5.7 }, radius = 0.68, sides = 6, rows = 4, paint = look.accent } } },
+    part "tailTip" {
+      mirror { shapes.ball { position = { 0.4, 2, -5.7 }, radius = 0.68, sides = 6, rows = 4, paint = look.accent } },
+    },
   }
 end
 

@@ -65,7 +65,7 @@ striders.crested = { color = palette.pink, accent = palette.purple, saddle = { 0
 function striders.crested.plan(look)
   local spine = anatomy.spine(look, {
     { 2.9, -6, 0, part = "tailTip" }, { 2.4, -4.2, 0.5, 0.6, part = "tail" }, { 2.7, -2.3, 1.1, 1.2, part = "body" },
-    { 3.1, -0.5, 1.55, 1.65 }, { 3.7, 1, 1.3 }, { 4.9, 1.8, 0.75, part = "neck" }, { 4.9 + 1.4 * look.neck, 2.2, 0.62 },
+    { 3.1, -0.5, 1.55, 1.65 }, { 3.7, 1, 1.3 }, { 4.9, 1.8, 0.75, part = "neck" }, { 4.9 + 1.8 * look.neck, 2.5, 0.62 },
   })
   return {
     spine = spine, headSize = 1.15, headTilt = 6,
@@ -84,7 +84,7 @@ end
 
 local function sail(look)
   return group {
-    position = { 0, 3.6, -0.9 }, rotation = { -12, 0, 90 }, scale = { 1.15, 1, 1 },
+    position = { 0, 3.5, -1.1 }, rotation = { -12, 0, 90 }, scale = { 1.5, 1, 1 },
     lathe {
       sides = 9, arc = { 5, 175 }, paint = stripes { look.accent, palette.shade(look.accent, 0.86) },
       { 0, -0.45 }, { 2.5, -0.2, paint = palette.yellow }, { 3, 0 },

@@ -27,7 +27,9 @@ local function toadstool(position, scale)
   return group {
     position = position, scale = scale,
     lathe { sides = 5, open = true, paint = palette.cream, { 0.22, 0 }, { 0.15, 0.6 } },
-    shapes.dome { position = { 0, 0.55, 0 }, radius = 0.55, rows = 2, sides = 7, scale = { 1, 0.7, 1 }, paint = palette.red },
+    shapes.dome {
+      position = { 0, 0.55, 0 }, radius = 0.55, rows = 2, sides = 7, scale = { 1, 0.7, 1 }, paint = palette.red,
+    },
     shapes.around(4, 0.28, shapes.cone {
       position = { 0, 0.85, 0 }, rotation = { 18, 0, 0 }, radius = 0.11, height = 0.05, sides = 4, open = true,
       paint = palette.white,

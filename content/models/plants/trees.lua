@@ -6,10 +6,10 @@ local shapes = require "lib.shapes"
 
 local function round(color, seed)
   return {
-    foliage.trunk(0.34, 2.2),
-    foliage.clump({ 0, 3.3, 0 }, 1.85, color, seed),
-    foliage.clump({ 1.2, 2.7, 0.6 }, 1.1, palette.shade(color, 0.93), seed + 1),
-    foliage.clump({ -0.6, 4.4, -0.5 }, 1.05, palette.shade(color, 1.1), seed + 2),
+    foliage.trunk(0.34, 3),
+    foliage.clump({ 0, 3.9, 0 }, 1.8, color, seed),
+    foliage.clump({ 1.2, 3.6, 0.6 }, 1.1, palette.shade(color, 0.93), seed + 1),
+    foliage.clump({ -0.7, 4.8, -0.5 }, 1.05, palette.shade(color, 1.1), seed + 2),
   }
 end
 
@@ -29,13 +29,13 @@ end
 
 local function conifer(tiers, radius, color)
   return {
-    foliage.trunk(0.3, 1.4),
+    foliage.trunk(0.3, 1.7),
     each(tiers, function(tier)
-      local reach, y = radius * (1 - (tier - 1) / (tiers + 0.6)), 1.2 * tier - 0.1
+      local reach, y = radius * (1 - (tier - 1) / (tiers + 0.6)), 1.35 * tier
       return lathe {
         sides = 7, jitter = 0.06, seed = tier, rotation = tier * 25,
-        paint = mottled { palette.shade(color, 0.88 + 0.07 * tier), amount = 0.04 },
-        { 0, y + 0.15 }, { reach, y }, { 0, y + 1.3 + reach * 0.55 },
+        paint = mottled { palette.shade(color, 0.85 + 0.45 * tier / tiers), amount = 0.04 },
+        { 0, y + 0.15 }, { reach, y }, { 0, y + 1.2 + reach * 0.4 },
       }
     end),
   }
@@ -56,7 +56,7 @@ return {
   fruit = Model {
     round(palette.leaf, 17),
     shapes.around(6, 0, function(index)
-      local position = index % 2 == 0 and { 0, 3.5, 1.8 } or { 0, 4.3, 1.4 }
+      local position = index % 2 == 0 and { 0, 4.1, 1.7 } or { 0, 4.8, 1.3 }
       return shapes.ball { position = position, radius = 0.26, sides = 4, rows = 3, paint = palette.orange }
     end),
   },

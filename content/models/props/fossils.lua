@@ -34,7 +34,9 @@ local function nest(eggs)
     },
     shapes.cylinder { radius = 1.1, height = 0.2, paint = palette.wood },
     shapes.around(#eggs, 0.48, function(index)
-      return group { position = { 0, 0.15, 0 }, rotation = { 12, 0, 0 }, scale = 1.3, props.egg(table.unpack(eggs[index])) }
+      return group {
+        position = { 0, 0.15, 0 }, rotation = { 12, 0, 0 }, scale = 1.3, props.egg(table.unpack(eggs[index])),
+      }
     end),
   }
 end
@@ -79,10 +81,13 @@ return {
   footprint = Model {
     extrude {
       height = 0.03, round = 0.2, paint = palette.shade(palette.edging, 0.9),
-      { 0, -0.8 }, { 0.45, -0.4 }, { 0.95, 0.7 }, { 0.28, 0.2 }, { 0, 1.15 }, { -0.28, 0.2 }, { -0.95, 0.7 }, { -0.45, -0.4 },
+      { 0, -0.8 }, { 0.45, -0.4 }, { 0.95, 0.7 }, { 0.28, 0.2 }, { 0, 1.15 }, { -0.28, 0.2 },
+      { -0.95, 0.7 }, { -0.45, -0.4 },
     },
   },
   egg = Model { group { scale = 1.5, props.egg(palette.cream, palette.green) } },
   nest = nest { { palette.cream, palette.green }, { palette.cream, palette.orange }, { palette.cream, palette.blue } },
-  nest_bright = nest { { palette.sky, palette.white }, { palette.pink, palette.white }, { palette.yellow, palette.orange } },
+  nest_bright = nest {
+    { palette.sky, palette.white }, { palette.pink, palette.white }, { palette.yellow, palette.orange },
+  },
 }

@@ -28,9 +28,13 @@ return {
   small = Model { rock(0, 0, 0.6, 1) },
   medium = Model { rock(0, 0, 1.1, 2), rock(1.1, 0.5, 0.45, 3, palette.rockDark) },
   large = Model { rock(0, 0, 2, 4), rock(1.9, 0.8, 1, 5, palette.rockDark), rock(-1.2, 1.7, 0.6, 6) },
-  mossy = Model { rock(0, 0, 1.5, 7, topped { top = palette.moss, side = palette.rock, slope = 0.8 }), rock(-1.4, 0.6, 0.6, 8) },
+  mossy = Model {
+    rock(0, 0, 1.5, 7, topped { top = palette.moss, side = palette.rock, slope = 0.8 }), rock(-1.4, 0.6, 0.6, 8),
+  },
   pebbles = Model { rock(0, 0, 0.35, 9), rock(0.7, 0.2, 0.24, 10, palette.rockDark), rock(0.1, -0.6, 0.2, 11) },
-  crag = Model { pillar(0, 0, 2.3, 5.5, 1), pillar(2.3, 1, 1.7, 3.4, 2), pillar(-1.4, 1.9, 1.4, 2.1, 3), rock(1, 3, 0.7, 12) },
+  crag = Model {
+    pillar(0, 0, 2.3, 5.5, 1), pillar(2.3, 1, 1.7, 3.4, 2), pillar(-1.4, 1.9, 1.4, 2.1, 3), rock(1, 3, 0.7, 12),
+  },
   log = Model {
     group { position = { 0, 0.45, -1.6 }, rotation = { 90, 0, 0 }, timber(0.52, 3.2) },
     shapes.rod { from = { 0, 0.6, 0.3 }, to = { 0.6, 1.3, 0.6 }, radius = 0.18, tip = 0.12, paint = palette.trunk },

@@ -52,7 +52,8 @@ end
 function foliage.bloom(position, radius, color)
   return lathe {
     position = position, rotation = position[1] * 200, sides = 5, open = true, paint = color,
-    { radius, 0 }, { radius * 0.4, radius * 0.25, paint = color == palette.yellow and palette.orange or palette.yellow },
+    { radius, 0 },
+    { radius * 0.4, radius * 0.25, paint = color == palette.yellow and palette.orange or palette.yellow },
     { 0, radius * 0.45 },
   }
 end
