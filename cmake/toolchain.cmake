@@ -10,6 +10,10 @@ add_compile_options(-Wall -Wextra -Wpedantic -Wnon-virtual-dtor -Woverloaded-vir
 if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
   # GCC 12 reports overlaps and overruns that do not exist inside std::string's concatenation.
   add_compile_options(-Wno-restrict -Wno-stringop-overread -fpch-preprocess)
+  if(COVE_SANITIZE OR NOT CMAKE_BUILD_TYPE STREQUAL "Debug")
+    # When it optimises or instruments, it does the same inside std::variant and std::optional.
+    add_compile_options(-Wno-stringop-overflow -Wno-array-bounds -Wno-maybe-uninitialized)
+  endif()
 endif()
 if(COVE_WARNINGS_AS_ERRORS)
   add_compile_options(-Werror)
