@@ -11,6 +11,10 @@ return Scene {
   require "scenes.park.island",
 
   -- The places. Each adds its nodes to the footpaths.
+  require "scenes.park.car_park",
+  require "scenes.park.road",
+  require "scenes.park.entrance",
+  require "scenes.park.guests",
 
   -- These two follow every place.
   require "scenes.park.paths",
