@@ -1,0 +1,10 @@
+-- What stands in each section, by construction type. scenes/park/sections.lua makes the attraction from its entry:
+--
+--   class    the attraction's kind
+--   models   its templates, { level =, url = } in rising order from level 0. A model stands at the middle of the ride's
+--            ground, which is 25 deep (x) and 32 wide (z). The queue's head is at x = -14.5, z = 0
+--   fields   any further fields of the kind
+--   ring     where the countdown ring hangs, if not over the queue's head
+--   extras   further components and children of the attraction's object
+return {
+}
