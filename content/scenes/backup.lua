@@ -11,6 +11,7 @@ return Scene {
   require "scenes.park.island",
 
   -- The places. Each adds its nodes to the footpaths.
+  require "scenes.park.sections",
   require "scenes.park.car_park",
   require "scenes.park.road",
   require "scenes.park.entrance",

@@ -1,0 +1,158 @@
+-- What a section is before it is built: a clearing with something to see in it, and thickets all round.
+-- Positions count from the middle of the section's ground.
+local dinosaur = require "lib.dinosaur"
+local layout = require "lib.layout"
+local palette = require "lib.palette"
+local planting = require "scenes.park.lib.planting"
+local terrain = require "scenes.park.lib.terrain"
+
+local SPACING = 2.8
+--- The thickets shrink away in squares of this size.
+local CLUMP = 12
+local CLEARING = { 8, 10 }
+
+local function grazer(plan, look, x, z, heading, doing)
+  return object(plan) {
+    position = { x, 0, z }, rotation = heading, model(dinosaur[plan](look)), dinosaur.animator(plan, doing or "Eat"),
+  }
+end
+
+local MEADOW_FLOWERS = "flowers/mixed flowers/white flowers/yellow flowers/tuft"
+
+local HABITATS = {
+  grove = {
+    floor = palette.meadow,
+    mix = { tall = "palms/tall palms/medium palms/twin", low = "bushes/round bushes/pink", flat = MEADOW_FLOWERS },
+    sights = { { "props/rocks/mossy", 1, 2 }, { "plants/palms/leaning", 2, -4 }, { "props/fossils/nest", -3, 0 } },
+  },
+  nesting = {
+    floor = palette.sand,
+    mix = {
+      tall = "trees/blossom palms/medium trees/light ferns/tree", low = "ferns/cycad bushes/pink ferns/broad",
+      flat = MEADOW_FLOWERS,
+    },
+    sights = {
+      { "props/fossils/nest_bright", -3.5, 1, 0, 1.4 }, { "props/fossils/nest", -1, -5.5, 60, 1.2 },
+      { "props/fossils/nest", -2, 6.5, 120, 1.1 }, { "props/fossils/egg", -5.5, -3 }, { "props/rocks/medium", 5, -5 },
+    },
+    animals = function() return grazer("crested", {}, 2.5, 1.5, 235, "Idle") end,
+  },
+  glade = {
+    floor = palette.meadow,
+    mix = {
+      tall = "ferns/tree ferns/tree trees/spreading trees/dark", low = "ferns/ground ferns/broad ferns/cycad",
+      flat = "ferns/ground flowers/white flowers/toadstools",
+    },
+    sights = { { "plants/ferns/broad", -4, -6, 0, 1.4 }, { "props/rocks/log", -5, 3, 20 }, { "plants/ferns/cycad", 5, 6 } },
+    animals = function() return grazer("sauropod", {}, 1, 1, 205) end,
+  },
+  dig = {
+    floor = palette.soil,
+    mix = {
+      tall = "palms/medium trees/spreading trees/round", low = "rocks/medium bushes/light bushes/round",
+      flat = "flowers/tuft rocks/pebbles flowers/yellow",
+    },
+    sights = {
+      { "props/fossils/ribcage", 0, 1, 200 }, { "props/dig/ropes", 0, 0 }, { "props/dig/tent", 5, -7.5, 250 },
+      { "props/furniture/crate", -5.5, -6, 20 }, { "props/furniture/barrel", -4.2, -7.4 },
+      { "props/fossils/ammonite", -3.4, 5 }, { "props/dig/spade", 3, 5.5 },
+    },
+  },
+  boneyard = {
+    floor = palette.edging,
+    mix = {
+      tall = "trees/dark palms/tall ferns/tree rocks/large", low = "rocks/medium ferns/cycad bushes/wide",
+      flat = "flowers/tuft flowers/red fossils/bone",
+    },
+    sights = {
+      { "props/fossils/skull", -3, 5.5, 230, 1.2 }, { "props/fossils/bones", -4, -4 }, { "props/fossils/tusks", 5, 4, 70 },
+      { "props/fossils/footprint", -5, 0, 200, 1.3 },
+    },
+    animals = function() return grazer("tyrant", {}, 1, -1, 215, "Idle") end,
+  },
+  orchard = {
+    floor = palette.meadow,
+    mix = {
+      tall = "trees/fruit trees/blossom trees/blossom_spreading trees/light", low = "bushes/white bushes/pink",
+      flat = MEADOW_FLOWERS,
+    },
+    sights = { { "plants/flowers/red", -5, 0 }, { "plants/flowers/mixed", -3, -6 }, { "props/rocks/stump", 4, 6 } },
+    animals = function()
+      return {
+        grazer("horned", {}, 1, -1, 210),
+        grazer("horned", { color = palette.pink, scale = 0.45, head = 1.3 }, -3, 4.5, 160, "Idle"),
+      }
+    end,
+  },
+  marsh = {
+    floor = palette.soil, pond = true,
+    mix = {
+      tall = "ferns/tree trees/dark trees/spreading", low = "ferns/horsetails ferns/broad flowers/reeds",
+      flat = "flowers/reeds flowers/toadstools ferns/ground",
+    },
+    sights = {
+      { "plants/flowers/lily", -3, 3, y = 0.06 }, { "plants/flowers/lily", -2, -4, 90, y = 0.06 },
+      { "plants/flowers/reeds", -5.5, -3 }, { "plants/flowers/reeds", 2, 7 },
+    },
+    animals = function() return grazer("sailback", {}, 2, 0, 195) end,
+  },
+  crags = {
+    floor = palette.edging,
+    mix = {
+      tall = "trees/conifer trees/conifer_tall trees/conifer rocks/large", low = "rocks/medium rocks/mossy bushes/round",
+      flat = "rocks/pebbles flowers/tuft flowers/white",
+    },
+    sights = { { "props/rocks/crag", 5, 4, 0, 1.3 }, { "props/rocks/crag", 5, -6, 140 } },
+    animals = function() return grazer("armoured", {}, -2.5, 0, 200) end,
+  },
+  dunes = {
+    floor = palette.sand, pond = true,
+    mix = {
+      tall = "palms/leaning palms/tall palms/twin palms/short", low = "ferns/cycad bushes/light rocks/medium",
+      flat = "flowers/tuft flowers/yellow fossils/ammonite",
+    },
+    sights = { { "props/rocks/large", 4, 6 }, { "plants/flowers/lily", -2, 4, y = 0.06 } },
+    animals = function() return grazer("plated", {}, 1, -2, 215) end,
+  },
+}
+
+local function clearing(habitat, seed)
+  local floor = Model {
+    terrain.patch(CLEARING, seed, habitat.floor, 0.02),
+    habitat.pond and terrain.patch({ CLEARING[1] - 2, CLEARING[2] - 2 }, seed, palette.water, 0.05) or false,
+  }
+  return object "Clearing" {
+    object "Bed" { model(floor, { static = true, shadow = false }) },
+    planting.show(planting.of(habitat.sights)),
+    habitat.animals and habitat.animals() or false,
+  }
+end
+
+local function thickets(habitat, ground, seed)
+  local roll, mix = dice(seed), planting.mix(habitat.mix)
+  local area = layout.area(-ground.depth / 2, -ground.width / 2, ground.depth / 2, ground.width / 2)
+  local rows, columns = math.ceil(area.depth / CLUMP), math.ceil(area.width / CLUMP)
+  local clumps = each(rows * columns, function() return {} end)
+  local function beyondClearing(x, z)
+    return (math.sqrt((x / CLEARING[1]) ^ 2 + (z / CLEARING[2]) ^ 2) - 1) * CLEARING[1]
+  end
+  planting.overGrid(area, SPACING, roll, function(x, z)
+    local room = math.min(beyondClearing(x, z) + 0.6, x - area.south + 0.6)
+    local row = math.min(rows - 1, (x - area.south) // CLUMP)
+    local column = math.min(columns - 1, (z - area.east) // CLUMP)
+    local clump = clumps[row * columns + column + 1]
+    clump[#clump + 1] = planting.pick(mix, roll, x, z, room, beyondClearing(x + 3, z + 1.2) > 0)
+  end)
+  return each(clumps, function(plants, index)
+    local x, z = area.south + ((index - 1) // columns + 0.5) * CLUMP, area.east + ((index - 1) % columns + 0.5) * CLUMP
+    return object("Thicket " .. index) { position = { x, 0, z }, planting.show(plants, { x, z }) }
+  end)
+end
+
+--- The pieces of a section's wild scenery, and their names.
+return function(name, section)
+  local habitat = HABITATS[name]
+  local pieces = thickets(habitat, section.ground, section.number)
+  local names = each(#pieces, function(index) return "Thicket " .. index end)
+  return { pieces, clearing(habitat, section.number) }, with(names, { "Clearing" })
+end

@@ -1,0 +1,69 @@
+-- Scattering plants and rocks. A planting is a list of { name =, x =, z =, scale =, rotation =, y = }.
+local planting = {}
+
+--- How far the wind moves the tops of these families.
+local SWAY = { palms = 0.28, trees = 0.1, ferns = 0.12 }
+
+local function named(folder, names)
+  local list = {}
+  for name in names:gmatch("%S+") do table.insert(list, folder .. name) end
+  return list
+end
+
+--- A mix of what grows together, by the room it needs. Each field is names below models/plants/, or below
+--- models/props/ for rocks and fossils; naming one twice makes it twice as common. `density` is the share of trees.
+function planting.mix(fields)
+  local mix = { density = fields.density or 0.42 }
+  for _, layer in ipairs { "tall", "low", "flat" } do
+    mix[layer] = each(named("", fields[layer]), function(name)
+      return ((name:find "^rocks/" or name:find "^fossils/") and "props/" or "plants/") .. name
+    end)
+  end
+  return mix
+end
+
+--- Calls `visit(x, z)` for points about `spacing` apart all over an area.
+function planting.overGrid(area, spacing, roll, visit)
+  local jitter = spacing * 0.33
+  for x = area.south + spacing / 2, area.north, spacing do
+    for z = area.east + spacing / 2, area.west, spacing do
+      visit(x + roll(-jitter, jitter), z + roll(-jitter, jitter))
+    end
+  end
+end
+
+--- Something of the mix that fits in `room`, or nothing. A tree also needs `headroom`, so as to hide nothing behind it.
+function planting.pick(mix, roll, x, z, room, headroom)
+  if room < 0.6 then return nil end
+  local chance = roll()
+  local layer = room > 1.8 and headroom and chance < mix.density and mix.tall
+    or room > 1.2 and chance < mix.density + 0.26 and mix.low or mix.flat
+  return { name = roll(layer), x = x, z = z, rotation = roll(0, 360), scale = roll(0.85, 1.2) }
+end
+
+--- The renderers for a planting, on an object that stands at `origin` ({ x, z }).
+function planting.show(plants, origin)
+  local x, z = table.unpack(origin or { 0, 0 })
+  local names, places = {}, {}
+  for _, plant in ipairs(plants) do
+    if not places[plant.name] then
+      places[plant.name] = {}
+      table.insert(names, plant.name)
+    end
+    table.insert(places[plant.name], {
+      position = { plant.x - x, plant.y or 0, plant.z - z }, rotation = plant.rotation, scale = plant.scale,
+    })
+  end
+  return each(names, function(name)
+    return object(name:match "[^/]+$") { copies(name, places[name], { sway = SWAY[name:match "^plants/(%a+)/"] }) }
+  end)
+end
+
+--- A planting from short entries { name, x, z, rotation, scale }, where the name is one below models/.
+function planting.of(entries)
+  return each(entries, function(entry)
+    return { name = entry[1], x = entry[2], z = entry[3], rotation = entry[4], scale = entry[5], y = entry.y }
+  end)
+end
+
+return planting
