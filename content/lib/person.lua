@@ -33,7 +33,7 @@ end
 --- A cap over the skull, pushed back from the brow.
 local function scalp(paint, radius, tilt)
   return lathe {
-    rotation = { -(tilt or 38), 0, 0 }, scale = radius or 0.52, paint = paint, open = true,
+    rotation = { -(tilt or 48), 0, 0 }, scale = radius or 0.52, paint = paint, open = true,
     { 0.9, -0.2 }, { 0.98, 0.25 }, { 0.62, 0.8 }, { 0, 1 },
   }
 end
@@ -62,7 +62,7 @@ function person.hair.long(color)
 end
 
 function person.hair.curls(color)
-  return shapes.ball { position = { 0, 0.22, -0.2 }, radius = 0.58, sides = 7, jitter = 0.08, paint = color }
+  return shapes.ball { position = { 0, 0.16, -0.26 }, radius = 0.55, sides = 7, jitter = 0.08, paint = color }
 end
 
 -- Hats -------------------------------------------------------------------------------------------------------------
@@ -222,7 +222,7 @@ function person.shape(fields)
       part "head" {
         pivot = { 0, neck, 0 },
         group {
-          position = { 0, neck + 0.38 * look.headSize, 0.02 }, rotation = { -12, 0, 0 }, scale = look.headSize,
+          position = { 0, neck + 0.38 * look.headSize, 0.02 }, rotation = { -17, 0, 0 }, scale = look.headSize,
           face(look.skin), look.hair or false, look.hat or false, look.face or false,
         },
       },

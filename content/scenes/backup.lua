@@ -14,6 +14,7 @@ return Scene {
   require "scenes.park.sections",
   require "scenes.park.car_park",
   require "scenes.park.road",
+  require "scenes.park.security",
   require "scenes.park.entrance",
   require "scenes.park.guests",
 

@@ -3,7 +3,7 @@ local palette = require "lib.palette"
 local person = require "lib.person"
 
 local gear, hair, hats, faces, skins = person.gear, person.hair, person.hats, person.faces, person.skins
-local BROWN, BLOND, GINGER, RAVEN, GREY = "6b4226", "ffcf5a", "e8692c", "2e2633", "eceaf4"
+local BROWN, BLOND, GINGER, RAVEN, GREY = "6b4226", "ffcf5a", "e8692c", "453548", "eceaf4"
 
 return {
   dino_kid = person.model {
@@ -12,7 +12,7 @@ return {
   },
   balloon_kid = person.model {
     skin = skins.brown, shirt = palette.pink, skirt = palette.pink, trousers = skins.brown, torso = 0.5,
-    headSize = 1.15, hair = hair.pigtails(RAVEN), wears = gear.balloon(palette.red),
+    headSize = 1.15, hair = hair.pigtails(BROWN), wears = gear.balloon(palette.red),
   },
   backpacker = person.model {
     shirt = palette.orange, torso = 0.85, girth = 0.88, hat = hats.cap(palette.blue),

@@ -11,6 +11,7 @@ return {
     face = { person.faces.glasses(palette.black), person.faces.moustache(palette.black) },
   },
   attendant = person.model {
-    shirt = KHAKI, trousers = palette.woodDark, hat = person.hats.brimmed(KHAKI, palette.green, 0.6),
+    skin = person.skins.fair, shirt = palette.green, trousers = KHAKI, hair = person.hair.short "6b4226",
+    hat = person.hats.brimmed(palette.white, palette.green, 0.6),
   },
 }

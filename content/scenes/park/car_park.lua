@@ -1,8 +1,11 @@
 -- The car park: two rows of places along an aisle, which open from the east and the northern row first, and the
 -- basement at the aisle's end. Guests get out into the gaps between the cars, and walk north from there.
+local dressing = require "scenes.park.lib.dressing"
 local footpaths = require "scenes.park.lib.footpaths"
+local ground = require "scenes.park.lib.ground"
 local layout = require "lib.layout"
 local roads = require "scenes.park.lib.roads"
+local scenery = require "scenes.park.lib.car_park_scenery"
 
 local road, area, IN, OUT = roads.graph, layout.places.carPark, roads.IN, roads.OUT
 local PER_ROW, PITCH, FIRST_Z = 12, 3.2, -11.4
@@ -70,6 +73,27 @@ footpaths:node("basement door", { -16.6, 0, BASEMENT_Z + 1 }, { single = true })
 footpaths:line { "basement", "basement door" }
 footpaths:line { "basement door", { -16.2, 0, -17 }, { -12.6, 0, -14.2 }, footpaths:street { -12, 0, -12 }, width = 2 }
 
+-- The surroundings -------------------------------------------------------------------------------------------------
+
+--- Wild trees any nearer to the south would hide the cars.
+local VERGE = layout.area(area.south - 1.6, area.east, area.south, area.west)
+ground.take(VERGE)
+
+local surroundings = object "Surroundings" {
+  dressing.put("way_in/car_park/sign", -17.6, -14.6, dressing.SOUTH, 0.8),
+  each(PER_ROW, function(column)
+    local kind = column % 4 == 1 and "props/furniture/lamp" or "plants/bushes/hedge"
+    return {
+      dressing.put(kind, area.south + 0.5, zOf(column), dressing.SOUTH),
+      dressing.put(column % 2 == 0 and "plants/flowers/red" or "plants/flowers/white", VERGE.x, zOf(column), column * 50),
+    }
+  end),
+  dressing.all {
+    { "plants/bushes/pink", -28.2, -15.2 }, { "plants/ferns/cycad", -30.6, -16.4 }, { "plants/flowers/yellow", -29, -18.5 },
+    { "plants/palms/short", -31, -21 }, { "plants/bushes/white", -29.3, -25 }, { "plants/flowers/mixed", -32, -14.2 },
+  },
+}
+
 return {
   object "Car park" {
     CarParkController {
@@ -83,6 +107,8 @@ return {
     CarParkUpgrade {},
     ConstructionIncome { constructionType = "CAR_PARK" },
     object "Aisle" { model(Model { roads.carriageway(-17, area.west) }, { static = true, shadow = false }) },
+    scenery(places, PITCH, BASEMENT_Z),
+    surroundings,
   },
   object "Car park Collider" {
     position = { roads.MIDDLE + 2, 0, 0 },

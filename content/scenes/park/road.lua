@@ -1,5 +1,7 @@
 -- The road from the tunnel to the car park's barrier, with the waiting line. It makes the cars' graph, so it comes after
 -- the car park.
+local dressing = require "scenes.park.lib.dressing"
+local ground = require "scenes.park.lib.ground"
 local layout = require "lib.layout"
 local roads = require "scenes.park.lib.roads"
 
@@ -12,6 +14,11 @@ road:node("departure", { OUT, 0, OUT_OF_SIGHT - 3 })
 road:line { "arrival", "waiting 5", one_way = true }
 road:line { "way out", "departure", one_way = true }
 
+--- The skull's jaws reach out over the road.
+local THROAT = tunnel.east + 1
+ground.take(layout.area(-29, layout.places.road.east, IN, THROAT))
+ground.take(layout.area(tunnel.south, THROAT - 9, tunnel.north, THROAT))
+
 local surface = Model {
   roads.carriageway(layout.places.road.east, tunnel.z),
   each({ 36, 47 }, function(z) return { roads.arrow(IN, z), roads.arrow(OUT, z) } end),
@@ -20,5 +27,14 @@ local surface = Model {
 return {
   road:object("Road graph", CarPath {}),
   object "Road" { model(surface, { static = true, shadow = false }) },
+  dressing.put("way_in/tunnel", roads.MIDDLE, THROAT, 180),
+  dressing.put("way_in/car_park/sign", -27.2, 33, dressing.SOUTH),
+  each({ 41, 49 }, function(z)
+    return each({ -4.5, 4.5 }, function(aside) return dressing.put("props/furniture/lamp", roads.MIDDLE + aside, z) end)
+  end),
+  each(6, function(index)
+    local plant = index % 2 == 0 and "plants/flowers/yellow" or "plants/bushes/red"
+    return dressing.put(plant, -28, 32 + index * 3, index * 70, 0.8)
+  end),
   object "Car spawn" { position = road:position "arrival", CarSpawner { carPosSpawn = "Car spawn" } },
 }

@@ -1,0 +1,101 @@
+-- The car park's buildings and fittings.
+local lettering = require "models.way_in.lib.lettering"
+local palette = require "lib.palette"
+local props = require "lib.props"
+local shapes = require "lib.shapes"
+
+local DARK = "2a2038"
+
+local function parkingSign(fields)
+  return group(with(fields, {
+    shapes.plate { points = shapes.rectangle(2, 2), round = 0.4, thickness = 0.16, paint = palette.white },
+    shapes.plate { points = shapes.rectangle(1.74, 1.74), round = 0.3, thickness = 0.22, paint = palette.blue },
+    lettering("P", { position = { 0, 0, 0.08 }, paint = palette.white }),
+  }))
+end
+
+local function pane(position, width, height, turn)
+  return box { position = position, rotation = turn, size = { width, height, 0.12 }, paint = palette.glass }
+end
+
+return {
+  sign = Model {
+    shapes.cylinder { radius = 0.13, height = 3.2, sides = 5, paint = palette.steel },
+    parkingSign { position = { 0, 3.4, 0.2 }, rotation = { -20, 0, 0 } },
+  },
+  -- At the head of a place.
+  fence = Model {
+    group { position = { 0, 0.62, 0 }, rotation = 90, props.bone(1.6) },
+    mirror { box { position = { 0.5, 0, 0 }, size = { 0.2, 0.6, 0.2 }, paint = palette.woodDark } },
+  },
+  -- Cars drive in and out at +z, and guests use the door at +x.
+  basement = Model {
+    box { size = { 9, 3.7, 7.6 }, taper = 0.96, bevel = 0.25, paint = palette.cream },
+    box { size = { 9.2, 0.7, 7.5 }, paint = palette.brick },
+    box { position = { 0, 0, 3.75 }, size = { 6.8, 3.3, 0.2 }, paint = DARK },
+    -- The ramp: the asphalt darkens as it goes down.
+    each(3, function(step)
+      return extrude {
+        position = { 0, 0.11, 3.2 + step * 1.1 }, points = shapes.rectangle(7, 1.1),
+        paint = palette.shade(palette.asphalt, 0.4 + step * 0.16),
+      }
+    end),
+    box { position = { 4.5, 0, -0.2 }, size = { 0.3, 2.6, 1.9 }, paint = DARK },
+    shapes.row(3, { -4.42, 1.4, -2.3 }, { -4.42, 1.4, 2.3 }, pane(nil, 1.5, 1.2, 90)),
+    shapes.row(3, { -2.8, 1.4, -3.74 }, { 2.8, 1.4, -3.74 }, pane(nil, 1.7, 1.2)),
+    shapes.row(9, { -3.6, 3.2, 4.3 }, { 3.6, 3.2, 4.3 }, function(index)
+      return box {
+        rotation = { 18, 0, 0 }, size = { 0.9, 0.2, 1.5 }, paint = index % 2 == 1 and palette.yellow or palette.iron,
+      }
+    end),
+  },
+  -- A stegosaurus's back.
+  basement_roof = Model {
+    box { size = { 9.5, 0.4, 8.1 }, bevel = 0.15, paint = palette.orange },
+    box { position = { 0, 0.4, 0 }, size = { 9, 1.5, 7.7 }, taper = { 0.2, 0.85 }, paint = palette.teal },
+    shapes.row(4, { 0, 1.8, -2.5 }, { 0, 1.8, 2.5 }, function(index)
+      return shapes.plate {
+        points = { { -0.55, 0 }, { -0.8, 0.7 }, { 0, 1.7 }, { 0.8, 0.7 }, { 0.55, 0 } }, thickness = 0.3, rotation = 90,
+        scale = (index == 1 or index == 4) and 0.75 or 1, paint = index % 2 == 0 and palette.orange or palette.yellow,
+      }
+    end),
+    parkingSign { position = { -2.9, 1.45, 0 }, rotation = { -58, -90, 0 }, scale = 1.3 },
+  },
+  barrier_post = Model { box { size = { 0.36, 1.35, 0.6 }, bevel = 0.08, paint = palette.yellow } },
+  barrier_arm = Model {
+    loft {
+      sides = 4, paint = bands { palette.red, palette.white },
+      points = each(6, function(index) return { (index - 1) * 0.32, 0, 0, 0.16 } end),
+    },
+  },
+  gatehouse = Model {
+    box { size = { 2.2, 2.3, 2.2 }, bevel = 0.12, paint = palette.cream },
+    box { size = { 2.32, 0.8, 2.32 }, paint = palette.blue },
+    shapes.around(4, 1.08, pane({ 0, 1.05, 0 }, 1.5, 0.85)),
+    shapes.roof { position = { 0, 2.3, 0 }, size = { 2.8, 1, 2.8 }, hip = 0.15, paint = palette.red },
+    shapes.ball { position = { 0, 3.4, 0 }, radius = 0.24, sides = 6, paint = palette.gold },
+  },
+  watch_tower = Model {
+    paint = palette.wood,
+    shapes.around(4, 0, group {
+      shapes.rod { from = { 1.15, 0, 1.15 }, to = { 0.85, 6.4, 0.85 }, radius = 0.16, paint = palette.woodDark },
+      shapes.rod { from = { -1.1, 0.5, 1.1 }, to = { 0.95, 3.7, 0.95 }, radius = 0.09, sides = 4 },
+      shapes.rod { from = { 1.1, 0.5, 1.1 }, to = { -0.95, 3.7, 0.95 }, radius = 0.09, sides = 4 },
+    }),
+    box { position = { 0, 3.8, 0 }, size = { 2.5, 1, 2.5 }, taper = 1.08, bevel = 0.1, paint = palette.woodLight },
+    box { position = { 0, 4.15, 0 }, size = { 2.66, 0.3, 2.66 }, paint = palette.blue },
+    lathe {
+      position = { 0, 6.3, 0 }, paint = stripes { palette.thatch, palette.shade(palette.thatch, 0.9) },
+      { 1.7, 0 }, { 1.7, 0.2 }, { 0.2, 1.3 }, { 0, 1.4 },
+    },
+    part "camera" {
+      pivot = { 0, 7.7, 0 },
+      group {
+        position = { 0, 7.75, 0.15 }, rotation = { 16, 0, 0 },
+        box { size = { 0.62, 0.58, 1.3 }, bevel = 0.08, paint = palette.white },
+        shapes.cylinder { position = { 0, 0.29, 0.6 }, rotation = { 90, 0, 0 }, radius = 0.25, height = 0.3, sides = 6, paint = palette.ink },
+        shapes.ball { position = { 0, 0.66, -0.35 }, radius = 0.13, sides = 5, paint = palette.red },
+      },
+    },
+  },
+}

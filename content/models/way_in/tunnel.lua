@@ -1,0 +1,73 @@
+-- The hill that the road comes out of, through the jaws of a great skull. The origin is in its throat.
+local palette = require "lib.palette"
+local props = require "lib.props"
+local shapes = require "lib.shapes"
+
+local DARK = "2a2038"
+local cliff = mottled { topped { top = palette.moss, side = palette.rock }, amount = 0.07 }
+
+local function crag(x, z, radius, height, seed)
+  return lathe {
+    position = { x, 0, z }, scale = { radius, height, radius }, sides = 8, jitter = 0.07, seed = seed, paint = cliff,
+    { 1, -0.05 }, { 0.93, 0.62 }, { 0.74, 0.7 }, { 0.64, 0.95 }, { 0, 1 },
+  }
+end
+
+local function teeth(count, from, to, length)
+  return shapes.row(count, from, to, function(index)
+    local share = index % 2 == 0 and 1 or 0.72
+    return shapes.cone { radius = 0.55 * share, height = length * share, sides = 5, paint = palette.white }
+  end)
+end
+
+local function hollow(position, scale, rotation)
+  return shapes.ball { position = position, scale = scale, rotation = rotation, radius = 1, sides = 7, paint = DARK }
+end
+
+local skull = group {
+  paint = mottled { palette.bone, amount = 0.03 },
+  group {
+    position = { 0, 6.4, 0 }, rotation = { -11, 0, 0 },
+    loft {
+      sides = 10,
+      { 0, 0.6, -5, 3, 2 }, { 0, 1, -3, 5.2, 3.6 }, { 0, 1.1, 0.4, 5.3, 3.5 }, { 0, 0.5, 3.2, 4.4, 2.4 },
+      { 0, 0.3, 6.4, 3.9, 2 }, { 0, 0.1, 8.3, 3.2, 1.7 }, { 0, -0.1, 9.2, 1.7, 1 },
+    },
+    mirror {
+      hollow({ 3.75, 2.45, 0.3 }, { 1.45, 1.5, 1.7 }),
+      shapes.ball { position = { 4.65, 3.2, 0.6 }, radius = 0.45, sides = 6, paint = palette.gold },
+      hollow({ 3.2, 1.2, 4.2 }, { 0.95, 0.8, 1.35 }),
+      hollow({ 1.35, 1.35, 7.7 }, { 0.6, 0.55, 0.75 }),
+      loft { sides = 5, { 3.4, 3.7, -1.8, 0.5 }, { 2.9, 4.3, 0.3, 0.8 }, { 2.7, 3, 2.5, 0.4 } },
+      teeth(6, { 4.5, -0.3, 2 }, { 2.9, -0.3, 8 }, -2.3),
+      teeth(1, { 1.3, -0.6, 8.7 }, { 1.3, -0.6, 8.7 }, -2.2),
+    },
+    each({ { 4.3, -2.4 }, { 4.2, 0 }, { 3.1, 2.2 } }, function(at)
+      return shapes.cone { position = { 0, at[1], at[2] }, radius = 0.75, height = 1.6, sides = 5 }
+    end),
+  },
+  mirror {
+    loft {
+      sides = 6, smooth = 2,
+      { 4.9, 6, -1.6, 0.8, 1.6 }, { 5.1, 2.4, -0.8, 0.9, 1.7 }, { 5, 0.6, 2, 0.8, 1 }, { 4.7, 0.4, 7.6, 0.6, 0.7 },
+      { 4.7, 0.3, 8.4, 0.2 },
+    },
+    teeth(5, { 5, 1, 2.6 }, { 4.7, 0.8, 7.4 }, 1.6),
+  },
+}
+
+return Model {
+  skull,
+  box { position = { 0, 0, -3 }, size = { 8.8, 5.6, 6 }, paint = DARK },
+  crag(0.5, -10.5, 10, 9, 1), crag(-1.5, -11, 5.5, 12.5, 2), crag(8, -5, 3.8, 5.2, 3), crag(-7, -4, 3.2, 4.4, 4),
+  crag(7, -14.5, 4.5, 4, 5),
+  each({ { 8, 0.6, 1.4 }, { 10.8, -9.5, 1.7 }, { -7, 1, 1.2 } }, function(rock, index)
+    return group { position = { rock[1], 0, rock[2] }, props.rock(rock[3], index) }
+  end),
+  use "plants/palms/medium" { position = { -1.5, 12, -11 } },
+  use "plants/palms/short" { position = { 5, 8.4, -9 } },
+  use "plants/palms/leaning" { position = { 4, 8.4, -14 }, rotation = 100 },
+  use "plants/ferns/cycad" { position = { 8, 5, -5 } },
+  use "plants/bushes/pink" { position = { 8.5, 3.8, -15 } },
+  use "plants/ferns/broad" { position = { -7, 4.2, -4 } },
+}

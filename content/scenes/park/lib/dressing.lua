@@ -1,0 +1,20 @@
+-- Puts still models on the ground.
+local dressing = {}
+
+--- The rotation that turns a model's front to the south, towards the camera.
+dressing.SOUTH = -90
+
+--- An object that shows the model `name` at x and z; plants sway.
+function dressing.put(name, x, z, rotation, scale)
+  return object(name:match "[^/]+$") {
+    position = { x, 0, z }, rotation = rotation, scale = scale,
+    model(name, { static = true, sway = name:find "plants/palms" and 0.25 or nil }),
+  }
+end
+
+--- The same for a list of { name, x, z, rotation, scale }.
+function dressing.all(rows)
+  return each(rows, function(row) return dressing.put(table.unpack(row, 1, 5)) end)
+end
+
+return dressing
