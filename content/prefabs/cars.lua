@@ -83,7 +83,7 @@ local function car(body, fittings)
 end
 
 return {
-  limousine = car("limousine", { wheels(1.35), boot(-1.5, "4a4a66") }),
+  limousine = car("limousine", { wheels(1.35), boot(-1.5, "565682") }),
   roadster = car("roadster", { wheels(1.35), boot(-1.48, palette.white) }),
   jeep = car("jeep", { wheels(1.3), foldingWindscreen(1.25, 0.98) }),
   bubble = car("bubble", { wheels(1.2), boot(-1.42, palette.pink) }),

@@ -4,7 +4,7 @@ local palette = require "lib.palette"
 local shapes = require "lib.shapes"
 
 local tub, headlamps, windscreen, wings = coachwork.tub, coachwork.headlamps, coachwork.windscreen, coachwork.wings
-local MIDNIGHT, KHAKI = "3a3a52", "f2c14e"
+local MIDNIGHT, KHAKI = "45456b", "ffd23f"
 local WAIST = 1.21
 
 local function spike(from, to, radius, paint)
@@ -69,7 +69,7 @@ return {
   -- It runs on legs of its own; the clips are in prefabs/cars.lua.
   dinosaur = Model {
     paint = palette.green,
-    tub { length = 3.4, paint = palette.green, bevel = 0.34, seats = palette.yellow, sill = palette.lime },
+    tub { length = 3.4, paint = palette.green, bevel = 0.34, seats = palette.orange, sill = palette.lime },
     part "head" {
       pivot = { 0, 1, 1.3 },
       loft {

@@ -3,6 +3,7 @@ local countdownRing = require "lib.countdown_ring"
 local dressing = require "scenes.park.lib.dressing"
 local effects = require "lib.effects"
 local footpaths = require "scenes.park.lib.footpaths"
+local ground = require "scenes.park.lib.ground"
 local layout = require "lib.layout"
 local palette = require "lib.palette"
 local props = require "lib.props"
@@ -76,6 +77,9 @@ local palisade = Model {
   props.fence { style = "palisade", { BOOTH_X, layout.places.entrance.east - 2.2 }, { BOOTH_X, LANES[5] - 1.45 } },
   props.fence { style = "palisade", { BOOTH_X, EXIT_Z + 2.8 }, { BOOTH_X, layout.places.managerHouse.east } },
 }
+
+-- For the benches and the palisade west of the exit.
+ground.take(layout.area(area.south + 3, area.west, area.north, area.west + 2.5))
 
 return {
   object "Entrance" {

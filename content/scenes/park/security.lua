@@ -37,6 +37,9 @@ return object "Security" {
   EventUpgradeSecurityCarParking { upgradeSecurityCarParkingEvent = { action(".", "ActiveSecurityMan") } },
   arm("Right arm", RIGHT_POST, 0), arm("Left arm", LEFT_POST, 180),
   dressing.put("way_in/car_park/gatehouse", -28.3, BARRIER_Z + 0.8),
+  dressing.all {
+    { "plants/flowers/red", -16.6, 28 }, { "plants/flowers/yellow", -16.6, 33.6 }, { "plants/bushes/white", -13.4, 33 },
+  },
   object "Watch tower" {
     position = { -15.9, 0, 30.5 }, rotation = dressing.SOUTH,
     model "way_in/car_park/watch_tower",
