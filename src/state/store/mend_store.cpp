@@ -76,6 +76,13 @@ void MendStore(const GameDataManager& data) {
   MendEntrance(*data.ticketBuildingData);
 
   KeepWithin(ConstString::TotalGold, 0, std::numeric_limits<int>::max());
+  for (const std::string_view count :
+       {ConstString::TimeOpenDay, ConstString::TimeUserPlayInDay, ConstString::TimeEventUserPlay,
+        ConstString::AmountUserViewAdsInDay, ConstString::AmountUserViewAds, ConstString::AmountTapBuildingFishing,
+        ConstString::AmountOpenPopupRate, ConstString::AmountSubmitRate, ConstString::AmountOpenModelRate,
+        ConstString::CurrentCameraMoveToShip}) {
+    KeepWithin(count, 0, kLargestCount);
+  }
   KeepWithin(ConstString::CurrentLevelRestroom, 0, data.restroomData->LevelMax - 1);
   KeepWithin(ConstString::CurrentToilet, 0, data.restroomData->MaxToilet);
   KeepWithin(ConstString::CurrentAmountIsland, 1, RowCount(data.islandData->lstIslandData));
