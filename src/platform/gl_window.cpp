@@ -6,6 +6,13 @@
 #include "platform/platform_error.h"
 #include "platform/process.h"
 
+#ifdef __SANITIZE_ADDRESS__
+// No library is unloaded under the sanitizer, which would take all that a graphics driver's globals hold for leaks.
+extern "C" int dlclose(void* /*library*/) noexcept { return 0; }
+// SDL leaves the error of a D-Bus that it cannot reach unfreed.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libdbus-1\n"; }
+#endif
+
 namespace cove {
 
 namespace {
