@@ -1,7 +1,7 @@
 -- People: chunky, big-headed and about 2 tall, with the parts "body", "head", "armR", "armL", "legR" and "legL", which
 -- the clips of animations/people.lua move.
 --
---   local cook = person.model { shirt = palette.white, hair = person.hair.bun "3a2a22", hat = person.hats.cap "ff5d5d" }
+--   local cook = person.model { shirt = palette.white, hat = person.hats.cap "ff5d5d" }
 --   object "Cook" { model(cook), animate "people/idle" }
 --
 -- Colours: `skin`, `shirt`, `trousers`, `shoes`, `sleeves`, `skirt`, `belt`. Build: `girth` and `headSize` (factors),
@@ -162,8 +162,12 @@ end
 
 function person.gear.balloon(color)
   return {
-    shapes.rod { from = { -0.4, 0.9, -0.2 }, to = { -0.6, 2.5, -0.4 }, radius = 0.025, sides = 3, paint = palette.white },
-    shapes.ball { position = { -0.6, 2.85, -0.4 }, scale = { 1, 1.15, 1 }, radius = 0.42, sides = 6, rows = 4, paint = color },
+    shapes.rod {
+      from = { -0.4, 0.9, -0.2 }, to = { -0.6, 2.5, -0.4 }, radius = 0.025, sides = 3, paint = palette.white,
+    },
+    shapes.ball {
+      position = { -0.6, 2.85, -0.4 }, scale = { 1, 1.15, 1 }, radius = 0.42, sides = 6, rows = 4, paint = color,
+    },
   }
 end
 

@@ -16,7 +16,9 @@ local poses = AnimatorController {
 local crown = Model {
   paint = palette.gold,
   lathe { sides = 5, rotation = 36, { 0.3, 0 }, { 0.4, 0.26, paint = palette.red }, { 0, 0.36 } },
-  shapes.around(5, 0.32, shapes.cone { position = { 0, 0.2, 0 }, radius = 0.17, height = 0.42, sides = 4, open = true }),
+  shapes.around(5, 0.32, shapes.cone {
+    position = { 0, 0.2, 0 }, radius = 0.17, height = 0.42, sides = 4, open = true,
+  }),
 }
 
 local guests = {}

@@ -4,7 +4,7 @@
 -- run: smooth --fps 60
 local game = require "lib.game"
 
-local MINUTES = tonumber(arg[2]) or 1
+local MINUTES = tonumber(arg[2]) or 15
 local PARKING_LEVEL, PLACES, BOOTHS = 6, 28, 6
 --- Seconds between two cars: so few that the basement fills too, and so many that the park empties.
 local RUSH, LULL = 1.0, 900.0
@@ -26,8 +26,7 @@ send("TimeSpawnCarChange", LULL)
 wait_until(is_empty, LULL - 10)
 game.expect_equal(parked(), 0, "the count of parked cars in the empty park")
 
-if MINUTES > 1 then
-  send("TimeSpawnCarChange", RUSH)
-  wait_until(function() return parked() == PLACES end, LULL + 600)
-end
+-- Every place can still be taken.
+send("TimeSpawnCarChange", RUSH)
+wait_until(function() return parked() == PLACES end, LULL + 600)
 game.expect_equal(table.concat(errors(), "\n"), "", "the error log")

@@ -88,7 +88,10 @@ return {
     mirror(each({ 1, -1 }, function(z)
       return part(z > 0 and "frontR" or "hindR") {
         pivot = { 0.85, 0.9, z },
-        lathe { position = { 0.85, 0, z }, sides = 5, { 0.34, 0, paint = palette.cream }, { 0.3, 0.18, paint = palette.green }, { 0.36, 1 } },
+        lathe {
+          position = { 0.85, 0, z }, sides = 5, { 0.34, 0, paint = palette.cream },
+          { 0.3, 0.18, paint = palette.green }, { 0.36, 1 },
+        },
       }
     end)),
   },

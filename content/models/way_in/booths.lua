@@ -1,5 +1,5 @@
--- A ticket booth is a hatched egg, and one that is not built yet a whole one. The origin is the middle of its lane, which
--- runs along +z; the egg stands beside it.
+-- A ticket booth is a hatched egg, and one that is not built yet a whole one. The origin is the middle of its lane,
+-- which runs along +z; the egg stands beside it.
 local palette = require "lib.palette"
 local props = require "lib.props"
 local shapes = require "lib.shapes"
@@ -17,14 +17,17 @@ local function spots(count, radius, y, pitch, paint, turn)
   return group {
     rotation = turn,
     shapes.around(count, radius, shapes.cone {
-      position = { 0, y, 0 }, rotation = { pitch, 0, 0 }, radius = 0.3, height = 0.09, sides = 6, open = true, paint = paint,
+      position = { 0, y, 0 }, rotation = { pitch, 0, 0 }, radius = 0.3, height = 0.09, sides = 6, open = true,
+      paint = paint,
     }),
   }
 end
 
 --- The broken edge of a shell; it points down if `height` is negative.
 local function jags(radius, height)
-  return shapes.around(10, radius, box { size = { 0.68, math.abs(height), 0.1 }, taper = { 0, 1 }, rotation = { 0, 0, height < 0 and 180 or 0 } })
+  return shapes.around(10, radius, box {
+    size = { 0.68, math.abs(height), 0.1 }, taper = { 0, 1 }, rotation = { 0, 0, height < 0 and 180 or 0 },
+  })
 end
 
 local function hatched(color)
@@ -51,17 +54,21 @@ local function lane(color)
   return {
     extrude { position = { 0, 0.05, 0 }, points = carpet, round = 0.5, grow = 0.12, paint = palette.white },
     extrude { position = { 0, 0.07, 0 }, points = carpet, round = 0.5, paint = palette.mix(color, palette.white, 0.3) },
-    mirror { props.fence { style = "rope", color = color, spacing = 2.3, { LANE_HALF, 1.5 }, { LANE_HALF, LANE_LENGTH } } },
+    mirror {
+      props.fence { style = "rope", color = color, spacing = 2.3, { LANE_HALF, 1.5 }, { LANE_HALF, LANE_LENGTH } },
+    },
   }
 end
 
 local booths = {
   unbuilt = Model {
-    group { position = EGG, nest, group { scale = 2.7, props.egg(palette.cream, palette.lime) } },
+    group { position = EGG, nest, group { scale = 2.7, props.egg("c9f5e4", palette.teal) } },
     shapes.row(5, { -0.88, 0.72, 0.2 }, { 0.88, 0.72, 0.2 }, function(index)
       return box { size = { 0.44, 0.42, 0.14 }, paint = index % 2 == 1 and palette.orange or palette.white }
     end),
-    mirror { box { position = { 0.8, 0, 0.1 }, size = { 0.14, 1.05, 0.7 }, taper = { 1, 0.1 }, paint = palette.woodDark } },
+    mirror {
+      box { position = { 0.8, 0, 0.1 }, size = { 0.14, 1.05, 0.7 }, taper = { 1, 0.1 }, paint = palette.woodDark },
+    },
   },
 }
 for number, color in ipairs(COLORS) do booths["open_" .. number] = Model { hatched(color), lane(color) } end

@@ -93,7 +93,10 @@ return {
       group {
         position = { 0, 7.75, 0.15 }, rotation = { 16, 0, 0 },
         box { size = { 0.62, 0.58, 1.3 }, bevel = 0.08, paint = palette.white },
-        shapes.cylinder { position = { 0, 0.29, 0.6 }, rotation = { 90, 0, 0 }, radius = 0.25, height = 0.3, sides = 6, paint = palette.ink },
+        shapes.cylinder {
+          position = { 0, 0.29, 0.6 }, rotation = { 90, 0, 0 }, radius = 0.25, height = 0.3, sides = 6,
+          paint = palette.ink,
+        },
         shapes.ball { position = { 0, 0.66, -0.35 }, radius = 0.13, sides = 5, paint = palette.red },
       },
     },

@@ -11,14 +11,16 @@ local function tusk(x, height, thickness)
     group { position = { x, 0, 0 }, props.rock(thickness * 1.4, 3) },
     loft {
       sides = 6, smooth = 2, paint = palette.bone,
-      { x, 0, 0, thickness }, { x + 0.5, height * 0.4, -0.2, thickness }, { x + 0.4, height * 0.75, -0.3, thickness * 0.7 },
-      { x - 0.5, height, -0.3, 0 },
+      { x, 0, 0, thickness }, { x + 0.5, height * 0.4, -0.2, thickness },
+      { x + 0.4, height * 0.75, -0.3, thickness * 0.7 }, { x - 0.5, height, -0.3, 0 },
     },
   }
 end
 
 local function board(width, height, depth, paint)
-  return shapes.plate { points = shapes.rectangle(width, height), round = height * 0.3, thickness = depth, paint = paint }
+  return shapes.plate {
+    points = shapes.rectangle(width, height), round = height * 0.3, thickness = depth, paint = paint,
+  }
 end
 
 return {
@@ -42,7 +44,9 @@ return {
       position = { 0, 4, 0 }, rotation = { -30, 0, 0 },
       board(4.5, 1.05, 0.24, palette.woodDark), board(4.2, 0.8, 0.32, palette.green),
       shapes.row(3, { -1.1, 0, 0.16 }, { 1.1, 0, 0.16 },
-        shapes.plate { points = { { -0.36, 0.26 }, { 0.36, 0.26 }, { 0, -0.28 } }, thickness = 0.1, paint = palette.white }),
+        shapes.plate {
+          points = { { -0.36, 0.26 }, { 0.36, 0.26 }, { 0, -0.28 } }, thickness = 0.1, paint = palette.white,
+        }),
     },
   },
 }

@@ -16,16 +16,25 @@ local busSign = group {
 return Model {
   box { position = { 0, 0, -0.4 }, size = { 6.4, 3.2, 4.2 }, bevel = 0.15, paint = palette.cream },
   box { position = { 0, 0, -0.4 }, size = { 6.55, 0.6, 4.3 }, paint = palette.brick },
-  shapes.plate { position = { 0, 1.1, 1.7 }, points = shapes.rectangle(2.7, 3.6), round = 1, thickness = 0.24, paint = palette.orange },
-  shapes.plate { position = { 0, 1, 1.7 }, points = shapes.rectangle(2.1, 3.2), round = 0.8, thickness = 0.3, paint = DARK },
+  shapes.plate {
+    position = { 0, 1.1, 1.7 }, points = shapes.rectangle(2.7, 3.6), round = 1, thickness = 0.24,
+    paint = palette.orange,
+  },
+  shapes.plate {
+    position = { 0, 1, 1.7 }, points = shapes.rectangle(2.1, 3.2), round = 0.8, thickness = 0.3, paint = DARK,
+  },
   mirror {
-    shapes.plate { position = { 2.2, 1.7, 1.7 }, points = shapes.circle(0.56, 8), thickness = 0.14, paint = palette.wood },
-    shapes.plate { position = { 2.2, 1.7, 1.7 }, points = shapes.circle(0.42, 8), thickness = 0.2, paint = palette.glass },
+    shapes.plate {
+      position = { 2.2, 1.7, 1.7 }, points = shapes.circle(0.56, 8), thickness = 0.14, paint = palette.wood,
+    },
+    shapes.plate {
+      position = { 2.2, 1.7, 1.7 }, points = shapes.circle(0.42, 8), thickness = 0.2, paint = palette.glass,
+    },
   },
   each(3, function(tier)
     return box {
-      position = { 0, 2.6 + tier * 0.55, -0.5 }, size = { 8.3 - tier * 1.2, 0.7, 6 - tier * 1.3 }, taper = { 0.8, 0.55 },
-      paint = palette.shade(palette.thatch, 0.88 + tier * 0.06),
+      position = { 0, 2.6 + tier * 0.55, -0.5 }, size = { 8.3 - tier * 1.2, 0.7, 6 - tier * 1.3 },
+      taper = { 0.8, 0.55 }, paint = palette.shade(palette.thatch, 0.88 + tier * 0.06),
     }
   end),
   busSign,

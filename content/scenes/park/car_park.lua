@@ -49,7 +49,8 @@ local places = each(2 * PER_ROW, function(number)
   local z = zOf(column)
   local place = { position = { isNorth and NORTH_ROW or SOUTH_ROW, 0, z }, rotation = { 0, isNorth and 90 or -90, 0 } }
   local name, behind = road:node(named("place", number), place.position, place), named("out", column)
-  local turnIn = isNorth and { { IN + 0.6, 0, z + 1 }, { IN + 2.2, 0, z } } or { { IN + 1, 0, z + 1 }, { IN + 0.4, 0, z } }
+  local turnIn = isNorth and { { IN + 0.6, 0, z + 1 }, { IN + 2.2, 0, z } }
+    or { { IN + 1, 0, z + 1 }, { IN + 0.4, 0, z } }
   local turnOut = isNorth and { { OUT + 0.5, 0, z }, { OUT, 0, z - 0.9 } } or { { OUT - 1.8, 0, z }, { OUT, 0, z - 1 } }
   road:line { named("in", column), turnIn[1], turnIn[2], name, one_way = true, weight = CREEP }
   road:line { name, turnOut[1], turnOut[2], behind, one_way = true, weight = CREEP }
@@ -85,11 +86,12 @@ local surroundings = object "Surroundings" {
     local kind = column % 4 == 1 and "props/furniture/lamp" or "plants/bushes/hedge"
     return {
       dressing.put(kind, area.south + 0.5, zOf(column), dressing.SOUTH),
-      dressing.put(column % 2 == 0 and "plants/flowers/red" or "plants/flowers/white", VERGE.x, zOf(column), column * 50),
+      dressing.put("plants/flowers/" .. (column % 2 == 0 and "red" or "white"), VERGE.x, zOf(column), column * 50),
     }
   end),
   dressing.all {
-    { "plants/bushes/pink", -28.2, -15.2 }, { "plants/ferns/cycad", -30.6, -16.4 }, { "plants/flowers/yellow", -29, -18.5 },
+    { "plants/bushes/pink", -28.2, -15.2 }, { "plants/ferns/cycad", -30.6, -16.4 },
+    { "plants/flowers/yellow", -29, -18.5 },
     { "plants/palms/short", -31, -21 }, { "plants/bushes/white", -29.3, -25 }, { "plants/flowers/mixed", -32, -14.2 },
   },
 }

@@ -21,11 +21,12 @@ end
 
 --- One way, so that those who leave take the exit.
 local function queueOf(z, booth)
+  local function stop(kind, x)
+    return footpaths:node(("booth %d %s"):format(booth, kind), { x, 0, z }, { single = true })
+  end
   local places = each(QUEUE.places, function(place)
-    local position = { QUEUE.head - (place - 1) * QUEUE.gap, 0, z }
-    return footpaths:node(("booth %d place %d"):format(booth, place), position, { single = true })
+    return stop("place " .. place, QUEUE.head - (place - 1) * QUEUE.gap)
   end)
-  local function stop(kind, x) return footpaths:node(("booth %d %s"):format(booth, kind), { x, 0, z }, { single = true }) end
   footpaths:line {
     one_way = true, footpaths:street { area.south, 0, z }, stop("mouth", area.south + 3.8),
     table.unpack(each(#places, function(step) return places[#places + 1 - step] end)),
@@ -78,6 +79,22 @@ local palisade = Model {
   props.fence { style = "palisade", { BOOTH_X, EXIT_Z + 2.8 }, { BOOTH_X, layout.places.managerHouse.east } },
 }
 
+--- A dinosaur's trail in the paving, from one point { x, z } to another.
+local function trail(from, to, steps)
+  local heading = math.deg(math.atan(to[1] - from[1], to[2] - from[2]))
+  return shapes.row(steps, { from[1], 0.06, from[2] }, { to[1], 0.06, to[2] }, function(step)
+    return group {
+      rotation = heading,
+      use "props/fossils/footprint" { position = { step % 2 - 0.5, 0, 0 }, scale = 0.6, repaint = palette.edging },
+    }
+  end)
+end
+
+local trails = Model {
+  trail({ -11.4, 25 }, { -11.4, 1 }, 12), trail({ -11.4, -12 }, { -11.4, -5 }, 4),
+  trail({ 1.5, EXIT_Z }, { -8, EXIT_Z }, 5),
+}
+
 -- For the benches and the palisade west of the exit.
 ground.take(layout.area(area.south + 3, area.west, area.north, area.west + 2.5))
 
@@ -104,6 +121,7 @@ return {
       { "props/furniture/bin", -4.4, 20.1 }, { "props/furniture/lamp", -9, 20.2 },
       { "props/furniture/signboard", -8.6, 22.4, SOUTH },
     },
+    object "Trails" { model(trails, { static = true, shadow = false }) },
     object "Palisade" { model(palisade, { static = true }) },
   },
   object "Ticket Collider" {

@@ -24,7 +24,9 @@ return {
   },
   object "Shuttle stop" {
     dressing.put("way_in/shuttle_stop", stop.x + 0.4, stop.z, dressing.SOUTH),
-    each({ -2.4, 2.4 }, function(aside) return dressing.put("plants/bushes/pink", stop.south + 1, stop.z + aside, 0, 0.6) end),
+    each({ -2.4, 2.4 }, function(aside)
+      return dressing.put("plants/bushes/pink", stop.south + 1, stop.z + aside, 0, 0.6)
+    end),
   },
   object "InitGuestAndCar" { InitGuestAndCar { slotIdRandomNode = stroll } },
 }

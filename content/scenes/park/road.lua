@@ -1,5 +1,5 @@
--- The road from the tunnel to the car park's barrier, with the waiting line. It makes the cars' graph, so it comes after
--- the car park.
+-- The road from the tunnel to the car park's barrier, with the waiting line. It makes the cars' graph, so it comes
+-- after the car park.
 local dressing = require "scenes.park.lib.dressing"
 local ground = require "scenes.park.lib.ground"
 local layout = require "lib.layout"

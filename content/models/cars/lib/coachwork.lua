@@ -16,9 +16,16 @@ function coachwork.tub(fields)
     return box { position = { 0, 1.1, z - 0.42 }, size = { across, 0.5, 0.22 }, taper = 0.88, paint = seats }
   end
   return {
-    box { position = { 0, 0.35, 0 }, size = { width, 0.85, length }, bevel = fields.bevel or 0.22, paint = fields.paint },
-    box { position = { 0, 0.36, 0 }, size = { width - 0.3, 0.24, length + 0.24 }, paint = fields.sill or palette.stone },
-    box { position = { 0, 1.1, -0.35 }, size = { width - 0.42, 0.12, 2.2 }, paint = palette.mix(seats, palette.woodDark, 0.4) },
+    box {
+      position = { 0, 0.35, 0 }, size = { width, 0.85, length }, bevel = fields.bevel or 0.22, paint = fields.paint,
+    },
+    box {
+      position = { 0, 0.36, 0 }, size = { width - 0.3, 0.24, length + 0.24 }, paint = fields.sill or palette.stone,
+    },
+    box {
+      position = { 0, 1.1, -0.35 }, size = { width - 0.42, 0.12, 2.2 },
+      paint = palette.mix(seats, palette.woodDark, 0.4),
+    },
     backrest(coachwork.FRONT_SEATS, 1.6), backrest(coachwork.BACK_SEAT, 1.5),
     shapes.cylinder {
       position = { -0.45, 1.36, 0.66 }, rotation = { -55, 0, 0 }, radius = 0.24, height = 0.06, sides = 6,
@@ -53,7 +60,9 @@ function coachwork.wings(axles, paint)
 end
 
 function coachwork.stripe(x, from, to, y, paint)
-  return extrude { position = { 0, y, 0 }, points = shapes.rectangle(0.24, to - from, { x, (from + to) / 2 }), paint = paint }
+  return extrude {
+    position = { 0, y, 0 }, points = shapes.rectangle(0.24, to - from, { x, (from + to) / 2 }), paint = paint,
+  }
 end
 
 return coachwork

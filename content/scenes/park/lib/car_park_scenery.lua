@@ -10,9 +10,15 @@ local FLAT = { static = true, shadow = false }
 --- for each level, every group is gone before the first of its places opens.
 local WILD_PLACES = { { 5, 12 }, { 13, 16 }, { 17, 24 } }
 
-local TALL = { "plants/palms/short", "plants/ferns/tree", "plants/trees/blossom", "plants/palms/short", "plants/trees/fruit" }
-local LOW = { "plants/bushes/pink", "props/rocks/mossy", "plants/ferns/cycad", "plants/bushes/white", "props/fossils/skull" }
-local SMALL = { "plants/flowers/mixed", "plants/ferns/ground", "plants/flowers/yellow", "props/rocks/small", "props/fossils/bone" }
+local TALL = {
+  "plants/palms/short", "plants/ferns/tree", "plants/trees/blossom", "plants/palms/short", "plants/trees/fruit",
+}
+local LOW = {
+  "plants/bushes/pink", "props/rocks/mossy", "plants/ferns/cycad", "plants/bushes/white", "props/fossils/skull",
+}
+local SMALL = {
+  "plants/flowers/mixed", "plants/ferns/ground", "plants/flowers/yellow", "props/rocks/small", "props/fossils/bone",
+}
 
 local function bay(width)
   local half = width / 2
@@ -20,8 +26,28 @@ local function bay(width)
     roads.patch(-half - 0.35, -2.5, half + 0.35, 2.9, "kerb", palette.stone),
     roads.patch(-half, -2.7, half, 2.5, "asphalt", palette.asphalt),
     mirror { roads.patch(half - 0.08, -2.1, half, 2.5, "marking", palette.white) },
-    extrude { position = { 0, roads.layers.marking, 0 }, points = shapes.star(0.6, 0.3), paint = palette.shade(palette.asphalt, 1.3) },
+    extrude {
+      position = { 0, roads.layers.marking, 0 }, points = shapes.star(0.6, 0.3),
+      paint = palette.shade(palette.asphalt, 1.3),
+    },
   }
+end
+
+--- Daisies, so flat that a place can be laid over them.
+local function meadow(places)
+  local roll = dice(3)
+  return Model(each(places, function(place)
+    return group {
+      position = place.position,
+      extrude { position = { 0, 0.015, 0 }, points = shapes.circle({ 1.9, 1.45 }, 8), paint = palette.meadow },
+      each(4, function(daisy)
+        return extrude {
+          position = { daisy - 2.5, 0.03, roll(-1.1, 1.1) }, rotation = roll(0, 72), points = shapes.star(0.3, 0.15),
+          paint = roll { palette.white, palette.yellow, palette.pink },
+        }
+      end),
+    }
+  end))
 end
 
 local function wilds(places, span, number)
@@ -56,6 +82,7 @@ return function(places, pitch, basementZ)
         put("way_in/car_park/fence", 0, 2.65),
       }
     end),
+    object "Meadow" { model(meadow(places), FLAT) },
     each(WILD_PLACES, function(span, number) return wilds(places, span, number) end),
     object "Basement rock" {
       put("props/rocks/crag", x + 0.5, basementZ - 1, 30),
@@ -67,7 +94,9 @@ return function(places, pitch, basementZ)
     },
     object "Basement" {
       put("way_in/car_park/basement", x, basementZ + 0.8),
-      object "Roof" { position = { x, 3.7, basementZ + 0.8 }, model("way_in/car_park/basement_roof", { static = true }) },
+      object "Roof" {
+        position = { x, 3.7, basementZ + 0.8 }, model("way_in/car_park/basement_roof", { static = true }),
+      },
     },
   }
 end
