@@ -21,6 +21,14 @@
 #include "park/movers/random_graph_walk.h"
 #include "park/movers/setidle.h"
 #include "park/movers/walkers.h"
+#include "park/scenery/additional_guest_manager.h"
+#include "park/scenery/boat_control.h"
+#include "park/scenery/crocodile_area.h"
+#include "park/scenery/errand.h"
+#include "park/scenery/main_house_controller.h"
+#include "park/scenery/pet_way_control.h"
+#include "park/scenery/stores.h"
+#include "park/scenery/sushi_income.h"
 
 namespace cove {
 
@@ -116,6 +124,24 @@ void RegisterStops(Registry& registry) {
   registry.Add<PhotoArea>("PhotoArea");
 }
 
+void RegisterScenery(Registry& registry) {
+  registry.Add<SushiIncome>("SushiIncome");
+  registry.Add<AdditionalGuestManager>("AdditionalGuestManager");
+  registry.Add<WaterDinoRoar>("WaterDinoRoar");
+  registry.Add<WaterDinoIdle>("WaterDinoIdle");
+  registry.Add<MainHouseController>("MainHouseController");
+  registry.Add<Store>("Store");
+  registry.Add<NewStore>("NewStore");
+  registry.Add<CrocodileArea>("CrocodileArea");
+  registry.Add<BoatControl>("BoatControl");
+  registry.Add<WalkerAnimation>("WalkerAnimation");
+  registry.Add<PetWayControl>("PetWayControl");
+  registry.Add<WaterDinoPetWay>("WaterDinoPetWay");
+  registry.Add<WaterRollerPetWay>("WaterRollerPetWay");
+  registry.Add<RollerPetWay>("RollerPetWay");
+  registry.Add<PetModel>("PetModel");
+}
+
 }  // namespace
 
 void RegisterPark(Registry& registry) {
@@ -125,6 +151,7 @@ void RegisterPark(Registry& registry) {
   RegisterWayIn(registry);
   RegisterSections(registry);
   RegisterStops(registry);
+  RegisterScenery(registry);
 }
 
 }  // namespace cove

@@ -1,10 +1,14 @@
 #include "progression/register.h"
 
 #include "engine/content/registry.h"
+#include "progression/items/random_items.h"
 
 namespace cove {
 
-void RegisterProgression([[maybe_unused]] Registry& registry) {
+void RegisterProgression(Registry& registry) {
+  registry.Add<RandomItemManager>("RandomItemManager");
+  registry.Add<RandomItem>("RandomItem");
+  registry.Add<RandomItemSection>("RandomItemSection");
 }
 
 }  // namespace cove

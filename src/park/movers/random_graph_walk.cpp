@@ -39,6 +39,11 @@ void RandomGraphWalk::Move() {
   if (abstractMovingObject) abstractMovingObject->GotoPoint(node, this, [this] { Rest(); });
 }
 
+void RandomGraphWalk::Stop() {
+  _rest.Stop();
+  if (abstractMovingObject) abstractMovingObject->StopWalking();
+}
+
 void RandomGraphWalk::Rest() {
   OnStayDelayToNextMove.Emit();
   _rest = After(this, Seconds(delayNextNode), [this] { Move(); });

@@ -18,6 +18,8 @@ class RandomGraphWalk final : public Component {
 
   /// Sets off now, cutting a rest short.
   void Move();
+  /// Halts the mover until the next `Move`.
+  void Stop();
   int GetRandomNode() const;
   void SetAbstractMoving(AbstractMovingObject& mover);
   void SetDelayPerNode(float delay) { delayNextNode = delay; }
