@@ -12,6 +12,8 @@ return Scene {
 
   -- The places. Each adds its nodes to the footpaths.
   require "scenes.park.sections",
+  require "scenes.park.stops",
+  require "scenes.park.manager_lodge",
   require "scenes.park.car_park",
   require "scenes.park.road",
   require "scenes.park.security",

@@ -10,7 +10,7 @@ end
 
 return object "Pools" {
   ObjectPool {
-    pools = require "prefabs.effects.lib.pools",
+    pools = with(require "prefabs.effects.lib.pools", require("scenes.park.lib.foods").pools),
     groups = {
       group("Guest", "guests", {
         "dino_kid", "balloon_kid", "backpacker", "photographer", "grandmother", "sunbather", "student", "fan",

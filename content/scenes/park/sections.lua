@@ -1,5 +1,6 @@
 -- The nine sections: each is wild until its attraction is built, and then has a ride, a queue and a garden.
 local attractions = require "data.attractions"
+local buildMark = require "scenes.park.lib.build_mark"
 local countdownRing = require "lib.countdown_ring"
 local footpaths = require "scenes.park.lib.footpaths"
 local front = require "scenes.park.lib.ride_front"
@@ -58,6 +59,11 @@ local function build(section)
       position = ground.position,
       BoxCollider { center = { 0, TAP_HEIGHT / 2, 0 }, size = { ground.depth, TAP_HEIGHT, ground.width } },
       EventShowConstructionInfoPopup { constructionType = section.constructionType },
+    },
+    object "Build mark" {
+      position = ground.position,
+      NotificationConstruction { constructionType = section.constructionType },
+      buildMark("GroupObj", 12),
     },
     object "Scenery" {
       SectionObjectManager { sectionEnum = sectionEnum, wildObjects = wildNames, buildedObjects = builtNames },

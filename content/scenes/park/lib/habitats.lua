@@ -1,21 +1,15 @@
 -- What a section is before it is built: a clearing with something to see in it, and thickets all round.
 -- Positions count from the middle of the section's ground.
-local dinosaur = require "lib.dinosaur"
+local grazer = require "scenes.park.lib.grazer"
 local layout = require "lib.layout"
 local palette = require "lib.palette"
 local planting = require "scenes.park.lib.planting"
 local terrain = require "scenes.park.lib.terrain"
 
-local SPACING = 2.8
+local SPACING = 3.1
 --- The thickets shrink away in squares of this size.
 local CLUMP = 12
 local CLEARING = { 8, 10 }
-
-local function grazer(plan, look, x, z, heading, doing)
-  return object(plan) {
-    position = { x, 0, z }, rotation = heading, model(dinosaur[plan](look)), dinosaur.animator(plan, doing or "Eat"),
-  }
-end
 
 local MEADOW_FLOWERS = "flowers/mixed flowers/white flowers/yellow flowers/tuft"
 
@@ -35,7 +29,7 @@ local HABITATS = {
       { "props/fossils/nest_bright", -3.5, 1, 0, 1.4 }, { "props/fossils/nest", -1, -5.5, 60, 1.2 },
       { "props/fossils/nest", -2, 6.5, 120, 1.1 }, { "props/fossils/egg", -5.5, -3 }, { "props/rocks/medium", 5, -5 },
     },
-    animals = function() return grazer("crested", {}, 2.5, 1.5, 235, "Idle") end,
+    animals = { { "crested", 2.5, 1.5, 235, "Idle" } },
   },
   glade = {
     floor = palette.meadow,
@@ -44,7 +38,7 @@ local HABITATS = {
       flat = "ferns/ground flowers/white flowers/toadstools",
     },
     sights = { { "plants/ferns/broad", -4, -6, 0, 1.4 }, { "props/rocks/log", -5, 3, 20 }, { "plants/ferns/cycad", 5, 6 } },
-    animals = function() return grazer("sauropod", {}, 1, 1, 205) end,
+    animals = { { "sauropod", 1, 1, 205 } },
   },
   dig = {
     floor = palette.soil,
@@ -68,7 +62,7 @@ local HABITATS = {
       { "props/fossils/skull", -3, 5.5, 230, 1.2 }, { "props/fossils/bones", -4, -4 }, { "props/fossils/tusks", 5, 4, 70 },
       { "props/fossils/footprint", -5, 0, 200, 1.3 },
     },
-    animals = function() return grazer("tyrant", {}, 1, -1, 215, "Idle") end,
+    animals = { { "tyrant", 1, -1, 215, "Idle" } },
   },
   orchard = {
     floor = palette.meadow,
@@ -77,12 +71,7 @@ local HABITATS = {
       flat = MEADOW_FLOWERS,
     },
     sights = { { "plants/flowers/red", -5, 0 }, { "plants/flowers/mixed", -3, -6 }, { "props/rocks/stump", 4, 6 } },
-    animals = function()
-      return {
-        grazer("horned", {}, 1, -1, 210),
-        grazer("horned", { color = palette.pink, scale = 0.45, head = 1.3 }, -3, 4.5, 160, "Idle"),
-      }
-    end,
+    animals = { { "horned", 1, -1, 210 }, { "horned", -3, 4.5, 160, "Idle", scale = 0.45 } },
   },
   marsh = {
     floor = palette.soil, pond = true,
@@ -94,7 +83,7 @@ local HABITATS = {
       { "plants/flowers/lily", -3, 3, y = 0.06 }, { "plants/flowers/lily", -2, -4, 90, y = 0.06 },
       { "plants/flowers/reeds", -5.5, -3 }, { "plants/flowers/reeds", 2, 7 },
     },
-    animals = function() return grazer("sailback", {}, 2, 0, 195) end,
+    animals = { { "sailback", 2, 0, 195 } },
   },
   crags = {
     floor = palette.edging,
@@ -103,7 +92,7 @@ local HABITATS = {
       flat = "rocks/pebbles flowers/tuft flowers/white",
     },
     sights = { { "props/rocks/crag", 5, 4, 0, 1.3 }, { "props/rocks/crag", 5, -6, 140 } },
-    animals = function() return grazer("armoured", {}, -2.5, 0, 200) end,
+    animals = { { "armoured", -2.5, 0, 200 } },
   },
   dunes = {
     floor = palette.sand, pond = true,
@@ -112,7 +101,7 @@ local HABITATS = {
       flat = "flowers/tuft flowers/yellow fossils/ammonite",
     },
     sights = { { "props/rocks/large", 4, 6 }, { "plants/flowers/lily", -2, 4, y = 0.06 } },
-    animals = function() return grazer("plated", {}, 1, -2, 215) end,
+    animals = { { "plated", 1, -2, 215 } },
   },
 }
 
@@ -124,7 +113,7 @@ local function clearing(habitat, seed)
   return object "Clearing" {
     object "Bed" { model(floor, { static = true, shadow = false }) },
     planting.show(planting.of(habitat.sights)),
-    habitat.animals and habitat.animals() or false,
+    each(habitat.animals or {}, grazer),
   }
 end
 

@@ -3,6 +3,7 @@
 local dinosaur = require "lib.dinosaur"
 local layout = require "lib.layout"
 local palette = require "lib.palette"
+local paving = require "scenes.park.lib.paving"
 local planting = require "scenes.park.lib.planting"
 local props = require "lib.props"
 local shapes = require "lib.shapes"
@@ -35,24 +36,16 @@ front.till = { BOOTH[1] - 2.5, 0, BOOTH[3] }
 front.queueMouth = { HEAD[1] - LANE - 0.2, 0, HEAD[3] - 1.5 }
 front.exit = EXIT
 
-local function rectangle(area, fields)
-  return extrude(with({ points = shapes.rectangle(area.depth, area.width, { area.x, area.z }) }, fields))
-end
-
 local function floor(theme, bend)
   local queue = layout.area(HEAD[1] - LANE * 1.5, HEAD[3] - 1, HEAD[1] + LANE / 2, bend)
-  local function paved(area)
-    return {
-      rectangle(area, { round = 1, grow = 0.35, position = { 0, 0.02, 0 }, paint = palette.edging }),
-      rectangle(area, { round = 1, position = { 0, 0.04, 0 }, paint = palette.paving }),
-    }
+  local function bed(area, round, paint)
+    return extrude(with(paving.corners(area, round), { position = { 0, 0.01, 0 }, paint = paint }))
   end
-  return Model {
-    rectangle(RIDE, { round = 5, grow = 0.6, position = { 0, 0.01, 0 }, paint = palette.meadow }),
-    rectangle(PADDOCK, { round = 1.5, grow = -0.3, position = { 0, 0.01, 0 }, paint = palette.sand }),
-    paved(layout.area(STREET_EDGE - 1.5, PADDOCK.west + 0.5, RIDE.south, HEAD[3] + 0.2)),
-    paved(layout.area(queue.south - 0.2, queue.east, RIDE.south, bend + 0.2)),
-    rectangle(queue, { round = 0.6, position = { 0, 0.05, 0 }, paint = palette.mix(theme.color, palette.cream, 0.72) }),
+  return {
+    bed(RIDE, 5, palette.meadow), bed(PADDOCK, 1.5, palette.sand),
+    paving.area(layout.area(STREET_EDGE - 1.5, PADDOCK.west + 0.5, RIDE.south, HEAD[3] + 0.2)),
+    paving.area(layout.area(queue.south - 0.2, queue.east, RIDE.south, bend + 0.2)),
+    paving.inlay(paving.corners(queue, 0.6), palette.mix(theme.color, palette.cream, 0.72)),
     each(3, function(step)
       return use "props/fossils/footprint" {
         position = { EXIT[1] - 1.7 * step, 0.04, EXIT[3] + (step % 2 - 0.5) * 0.8 }, rotation = 270, scale = 0.55,
@@ -88,8 +81,8 @@ local function kiosk(theme)
       { 1.85, 2.7 }, { 1.85, 3 }, { 0.9, 3.6, paint = theme.trim }, { 0.9, 3.8 },
     },
     ticket,
-    use(dinosaur[theme.mascot] { color = theme.trim, accent = theme.color, scale = 0.24, head = 1.4 }) {
-      position = { 0, theme.mascot == "flyer" and 4.1 or 3.8, -0.2 }, rotation = -50,
+    use(dinosaur[theme.mascot] { color = palette.lime, accent = theme.color, scale = 0.33, head = 1.25 }) {
+      position = { 0, theme.mascot == "flyer" and 4.1 or 3.8, -0.2 }, rotation = -85,
     },
   }
 end
@@ -160,7 +153,7 @@ function front.build(theme, queueLength)
     return { position = { x, 0, z }, object "Model" { position = { -x, 0, -z }, still(shape) } }
   end
 
-  add("Floor", { model(floor(theme, bend), { static = true, shadow = false }) })
+  add("Floor", { paving.show(floor(theme, bend)) })
   add("Queue rails", about(HEAD[1], bend / 2, rails(theme, bend)))
   add("Kiosk", { position = BOOTH, rotation = 270, still(kiosk(theme)) })
   add("Exit arch", { position = { EXIT[1] + 0.6, 0, EXIT[3] }, still(exitArch(theme)) })
