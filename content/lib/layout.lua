@@ -39,7 +39,7 @@ layout.places = {
   entrance = area(-13.5, -14, 4.5, 19.5),
   shuttleStop = around(-7.5, 28, 6, 9),
   plaza = area(4.5, -14, 16.5, 19.5),
-  fountain = around(10.5, 4.5, 4.6, 4.6),
+  fountain = around(10.5, 4.5, 4.4, 7.6),
   sushiStand = around(17, -7, 5, 5),
   managerHouse = around(5.5, 28, 9, 10),
   mainHouse = around(5, 42, 9, 11),
@@ -58,13 +58,13 @@ layout.places = {
   volcano = around(150, 20, 26, 30),
 
   restroom = around(49, -7.9, 9, 6.2),
-  photoSpot = around(38, 46.8, 8, 6.2),
+  photoSpot = around(36, 46.8, 8, 6.2),
 }
 
 --- Along the two main streets, one for each of the first six attractions.
 layout.foodStalls = {
-  around(34, -7.9, 6, 6), around(62, -7.9, 6, 6), around(50, 46.8, 6, 6),
-  around(80, -7.9, 6, 6), around(72, 46.8, 6, 6), around(90, 46.8, 6, 6),
+  around(34, -7.9, 6, 6), around(60, -7.9, 6, 6), around(48.5, 46.8, 6, 6),
+  around(80, -7.9, 6, 6), around(72, 46.8, 6, 6), around(88, 46.8, 6, 6),
 }
 
 --- Where the sea creature lies alongside the pier, facing +z.

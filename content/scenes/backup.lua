@@ -9,9 +9,12 @@ return Scene {
   require "scenes.park.effects",
   require "scenes.park.presentation",
   require "scenes.park.island",
+  require "scenes.park.volcano",
+  require "scenes.park.wildlife",
 
   -- The places. Each adds its nodes to the footpaths.
   require "scenes.park.sections",
+  require "scenes.park.plaza",
   require "scenes.park.stops",
   require "scenes.park.manager_lodge",
   require "scenes.park.car_park",
@@ -20,8 +23,9 @@ return Scene {
   require "scenes.park.entrance",
   require "scenes.park.guests",
 
-  -- These two follow every place.
+  -- These follow every place.
   require "scenes.park.paths",
+  require "scenes.park.streets",
   require "scenes.park.wilds",
 
   -- The interface.

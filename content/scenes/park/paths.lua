@@ -2,21 +2,12 @@
 local footpaths = require "scenes.park.lib.footpaths"
 local ground = require "scenes.park.lib.ground"
 local layout = require "lib.layout"
-local palette = require "lib.palette"
+local paving = require "scenes.park.lib.paving"
 local shapes = require "lib.shapes"
 
 local LANE_GAP = 1.5
-local EDGE = 0.35
 
 footpaths:joinStreets()
-
---- All edges lie below all paving, so that paths merge where they meet.
-local function paved(outline)
-  return {
-    extrude(with(outline, { grow = EDGE, position = { 0, 0.02, 0 }, paint = palette.edging })),
-    extrude(with(outline, { position = { 0, 0.04, 0 }, paint = palette.paving })),
-  }
-end
 
 local function stretch(from, to, width)
   ground.takeStretch(from, to, width)
@@ -24,7 +15,7 @@ local function stretch(from, to, width)
   local length = math.sqrt(dx * dx + dz * dz)
   return group {
     position = { from[1] + dx / 2, 0, from[2] + dz / 2 }, rotation = math.deg(math.atan(dx, dz)),
-    paved { points = shapes.rectangle(width, length + width), round = width * 0.45 },
+    paving.outline { points = shapes.rectangle(width, length + width), round = width * 0.45 },
   }
 end
 
@@ -36,18 +27,14 @@ local function pavedLine(line)
   end)
 end
 
-local function square(area)
-  return paved { points = shapes.rectangle(area.depth, area.width, { area.x, area.z }), round = 3 }
-end
-
-local paving = Model {
-  each(layout.streets, function(street) return stretch(street.from, street.to, layout.STREET_WIDTH) end),
-  each(footpaths.lines, pavedLine),
-  square(layout.area(layout.places.entrance.south, layout.places.plaza.east, layout.places.plaza.north,
-                     layout.places.plaza.west)),
-}
-
 return {
   footpaths:footpaths(LANE_GAP),
-  object "Paving" { model(paving, { static = true, shadow = false }) },
+  object "Paving" {
+    paving.show {
+      each(layout.streets, function(street) return stretch(street.from, street.to, layout.STREET_WIDTH) end),
+      each(footpaths.lines, pavedLine),
+      paving.area(layout.area(layout.places.entrance.south, layout.places.plaza.east, layout.places.plaza.x,
+                              layout.places.plaza.west), 3),
+    },
+  },
 }

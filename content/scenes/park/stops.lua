@@ -14,7 +14,7 @@ local cook = person.model { shirt = palette.white, trousers = palette.navy, hat 
 
 --- 1 when the street lies to the west of a place, else -1.
 local function streetSide(place)
-  return footpaths:position(footpaths:street(place.position))[3] > place.z and 1 or -1
+  return place.z < layout.sections[1].position[3] and 1 or -1
 end
 
 --- Paves a place from its south edge to `north`, out to the street.

@@ -5,11 +5,11 @@ local shapes = require "lib.shapes"
 local terrain = {}
 
 --- An uneven, rounded outline that stays inside the `radii` ({ x, z }).
-function terrain.blob(radii, seed)
-  local roll = dice(seed)
+function terrain.blob(radii, seed, centre)
+  local roll, x, z = dice(seed), table.unpack(centre or { 0, 0 })
   local points = each(shapes.circle(radii, 8), function(point)
     local share = roll(0.78, 1)
-    return { point[1] * share, point[2] * share }
+    return { x + point[1] * share, z + point[2] * share }
   end)
   return { points = points, smooth = 3 }
 end
