@@ -71,7 +71,7 @@ function person.hats.cap(color, peak)
   return {
     scalp(color, 0.53, 30),
     box {
-      position = { 0, 0.25, 0.56 }, rotation = { -16, 0, 0 }, size = { 0.56, 0.06, 0.38 },
+      position = { 0, 0.34, 0.5 }, rotation = { -24, 0, 0 }, size = { 0.56, 0.06, 0.38 },
       paint = peak or palette.white,
     },
   }

@@ -4,8 +4,6 @@ local palette = require "lib.palette"
 local props = require "lib.props"
 local shapes = require "lib.shapes"
 
-local DARK = "2a2038"
-
 local function parkingSign(fields)
   return group(with(fields, {
     shapes.plate { points = shapes.rectangle(2, 2), round = 0.4, thickness = 0.16, paint = palette.white },
@@ -32,7 +30,7 @@ return {
   basement = Model {
     box { size = { 9, 3.7, 7.6 }, taper = 0.96, bevel = 0.25, paint = palette.cream },
     box { size = { 9.2, 0.7, 7.5 }, paint = palette.brick },
-    box { position = { 0, 0, 3.75 }, size = { 6.8, 3.3, 0.2 }, paint = DARK },
+    box { position = { 0, 0, 3.75 }, size = { 6.8, 3.3, 0.2 }, paint = palette.black },
     -- The ramp: the asphalt darkens as it goes down.
     each(3, function(step)
       return extrude {
@@ -40,7 +38,7 @@ return {
         paint = palette.shade(palette.asphalt, 0.4 + step * 0.16),
       }
     end),
-    box { position = { 4.5, 0, -0.2 }, size = { 0.3, 2.6, 1.9 }, paint = DARK },
+    box { position = { 4.5, 0, -0.2 }, size = { 0.3, 2.6, 1.9 }, paint = palette.black },
     shapes.row(3, { -4.42, 1.4, -2.3 }, { -4.42, 1.4, 2.3 }, pane(nil, 1.5, 1.2, 90)),
     shapes.row(3, { -2.8, 1.4, -3.74 }, { 2.8, 1.4, -3.74 }, pane(nil, 1.7, 1.2)),
     shapes.row(9, { -3.6, 3.2, 4.3 }, { 3.6, 3.2, 4.3 }, function(index)

@@ -2,8 +2,6 @@
 local palette = require "lib.palette"
 local shapes = require "lib.shapes"
 
-local DARK = "2a2038"
-
 local busSign = group {
   position = { 0, 4, 1.75 }, rotation = { -30, 0, 0 },
   shapes.plate { points = shapes.rectangle(3, 1.8), round = 0.5, thickness = 0.2, paint = palette.white },
@@ -21,7 +19,7 @@ return Model {
     paint = palette.orange,
   },
   shapes.plate {
-    position = { 0, 1, 1.7 }, points = shapes.rectangle(2.1, 3.2), round = 0.8, thickness = 0.3, paint = DARK,
+    position = { 0, 1, 1.7 }, points = shapes.rectangle(2.1, 3.2), round = 0.8, thickness = 0.3, paint = palette.black,
   },
   mirror {
     shapes.plate {

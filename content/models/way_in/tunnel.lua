@@ -3,7 +3,6 @@ local palette = require "lib.palette"
 local props = require "lib.props"
 local shapes = require "lib.shapes"
 
-local DARK = "2a2038"
 local cliff = mottled { topped { top = palette.moss, side = palette.rock }, amount = 0.07 }
 
 local function crag(x, z, radius, height, seed)
@@ -20,8 +19,8 @@ local function teeth(count, from, to, length)
   end)
 end
 
-local function hollow(position, scale, rotation)
-  return shapes.ball { position = position, scale = scale, rotation = rotation, radius = 1, sides = 7, paint = DARK }
+local function hollow(position, scale)
+  return shapes.ball { position = position, scale = scale, radius = 1, sides = 7, paint = palette.black }
 end
 
 local skull = group {
@@ -58,7 +57,7 @@ local skull = group {
 
 return Model {
   skull,
-  box { position = { 0, 0, -3 }, size = { 8.8, 5.6, 6 }, paint = DARK },
+  box { position = { 0, 0, -3 }, size = { 8.8, 5.6, 6 }, paint = palette.black },
   crag(0.5, -10.5, 10, 9, 1), crag(-1.5, -11, 5.5, 12.5, 2), crag(8, -5, 3.8, 5.2, 3), crag(-7, -4, 3.2, 4.4, 4),
   crag(7, -14.5, 4.5, 4, 5),
   each({ { 8, 0.6, 1.4 }, { 10.8, -9.5, 1.7 }, { -7, 1, 1.2 } }, function(rock, index)

@@ -1,9 +1,17 @@
 -- Everything that is reused. A group, such as "Guest", is a `PoolInfoDataList` from which one is drawn at random.
-local function group(name, file, members, size)
+
+--- The pools that the code asks for by name.
+local POOL_NAMES = { ["cars/limousine"] = "Black" }
+
+--- A group with a pool of `size` for every template in a file of prefabs/.
+local function group(name, file, size)
+  local templates = {}
+  for member in pairs(require("prefabs." .. file)) do table.insert(templates, file .. "/" .. member) end
+  table.sort(templates)
   return PoolInfoDataList {
     name = name,
-    PoolInfos = each(members, function(member)
-      return { name = member == "limousine" and "Black" or member, prefab = file .. "/" .. member, size = size }
+    PoolInfos = each(templates, function(prefab)
+      return { name = POOL_NAMES[prefab] or prefab, prefab = prefab, size = size }
     end),
   }
 end
@@ -12,10 +20,8 @@ return object "Pools" {
   ObjectPool {
     pools = with(require "prefabs.effects.lib.pools", require("scenes.park.lib.foods").pools),
     groups = {
-      group("Guest", "guests", {
-        "dino_kid", "balloon_kid", "backpacker", "photographer", "grandmother", "sunbather", "student", "fan",
-      }, 3),
-      group("Car", "cars", { "limousine", "roadster", "jeep", "bubble", "surf_van", "dinosaur" }, 1),
+      group("Guest", "guests", 3),
+      group("Car", "cars", 1),
     },
   },
 }
