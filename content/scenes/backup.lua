@@ -29,4 +29,5 @@ return Scene {
   require "scenes.park.wilds",
 
   -- The interface.
+  require "scenes.interface.canvas",
 }

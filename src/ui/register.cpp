@@ -1,10 +1,15 @@
 #include "ui/register.h"
 
 #include "engine/content/registry.h"
+#include "ui/buttons/button_upgrade.h"
+#include "ui/display/game_play_ui.h"
 
 namespace cove {
 
-void RegisterUi([[maybe_unused]] Registry& registry) {
+void RegisterUi(Registry& registry) {
+  registry.Add<ButtonUpgrade>("ButtonUpgrade");
+  registry.Add<GamePlayUI>("GamePlayUI");
+  registry.Add<UIController>("UIController");
 }
 
 }  // namespace cove

@@ -1,0 +1,34 @@
+-- The interface over the park. What comes later lies on top, and names are looked up in this order.
+--
+-- Who has which part of the screen, in canvas units:
+--   top, 0 to 180           the row of quest cards, with their claim buttons
+--   top, 196 to 256         the two counters
+--   left, from 270 down     countdown panels, 80 each
+--   right, 276 to 550       the display's settings, figures and quests buttons
+--   right, from 570 down    the boosters' buttons
+--   bottom, 0 to 160        the display's build, marketing and islands buttons
+local kit = require "lib.kit"
+local titlePicture = require "lib.title_picture"
+
+return object "Canvas" {
+  Canvas {},
+  UIController {},
+  GamePlayUI(development and { forTest = "ForTest", moneyInput = "MoneyInput", goldInput = "GoldInput" } or {}),
+
+  -- What always lies over the park.
+  require "scenes.interface.display",
+
+  -- The popups. Each is always active, and shows and hides a group of its own.
+  kit.group "ConstructionManager" {
+    -- The constructions' sheets.
+
+    -- The screens, which cover them.
+  },
+
+  -- Dialogs, and then the tutorial.
+
+  -- Above everything.
+  development and require "scenes.interface.developer_panel",
+  kit.backdrop "IgnoreClickImg" { active = false, color = kit.colors.clear },
+  kit.backdrop "LoadingAnim" { Canvas { order = 900 }, titlePicture() },
+}

@@ -1,0 +1,35 @@
+-- Money and gold for the asking. It is only placed when the game is started with --dev.
+local kit = require "lib.kit"
+local at = kit.at
+
+local function run(operation) return { action("Canvas", operation) } end
+
+local function amount(input, placeholder, operation)
+  return kit.hstack(placeholder) {
+    place = at.line(76),
+    kit.input(input) { place = at.line(72), placeholder = placeholder, onSubmit = run(operation) },
+    kit.button(operation) { place = at.size(150, 76), text = "Add", onClick = run(operation) },
+  }
+end
+
+local function tool(text, operation, color)
+  return kit.button(operation) { place = at.line(76), text = text, color = color, onClick = run(operation) }
+end
+
+return {
+  kit.button "ShowForTest" { place = at.bottom(-92, 22, 96, 76), color = "slate", text = "Dev", onClick = run "ShowForTest" },
+  kit.backdrop "ForTest" {
+    active = false,
+    kit.dialog "Developer tools" {
+      color = "slate", icon = "gear", text = "Developer tools", onClose = run "HideForTest",
+      kit.vstack "Tools" {
+        place = at.fill(24, kit.TITLE_HEIGHT, 24, 10),
+        amount("MoneyInput", "Money", "DummyTotalMoney"),
+        amount("GoldInput", "Gold", "DummyTotalGold"),
+        tool("Endless money", "EnableMaxMoney", "blue"),
+        tool("Investor's offer", "ShowAdsRewardInvest", "blue"),
+        tool("Erase the save", "ClearAllData", "red"),
+      },
+    },
+  },
+}
