@@ -5,7 +5,7 @@ local palette = {
   grass = "@grass", meadow = "@meadow", soil = "@soil", sand = "@sand",
   paving = "@paving", edging = "@edging", asphalt = "@asphalt",
   leaf = "@leaf", leafLight = "@leafLight", leafDark = "@leafDark", palm = "@palm", blossom = "@blossom",
-  trunk = "@trunk", rock = "@rock", rockDark = "@rockDark", moss = "@cap", water = "@water",
+  trunk = "@trunk", rock = "@rock", rockDark = "@rockDark", moss = "@cap", water = "@water", gem = "@gem",
 
   red = "ff5d5d", orange = "ff7a45", yellow = "ffd23f", green = "2ec27e", blue = "3fa7ff", purple = "b46bff",
   sky = "4fb8f0", teal = "25c2b0", lime = "a5dc3c", pink = "ff8fc0", navy = "3f5fd0", berry = "d23a62",

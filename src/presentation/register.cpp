@@ -58,6 +58,7 @@ void RegisterPresentation(Registry& registry) {
   registry.Add<SpriteManager>("SpriteManager");
   registry.Add<TextureDataAsset>("TextureDataAsset");
   registry.Add<TextureManager>("TextureManager");
+  registry.Add<IslandScenery>("IslandScenery");
   registry.Add<TextureData>("TextureData");
   registry.Add<ChangeTexture>("ChangeTexture");
   registry.Add<SwitchMaterialRuntime>("SwitchMaterialRuntime");

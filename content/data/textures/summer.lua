@@ -17,6 +17,7 @@ return Texture {
     rock = "9d9ab0",
     rockDark = "77748f",
     cap = "58c84a",
+    gem = "b46bff",
     water = "4fd0e6",
   },
 }

@@ -54,7 +54,7 @@ local fountain = Model {
 local spout = effects.define {
   loop = true, prewarm = true,
   emitters.puffs {
-    rate = 16, direction = { -0.06, 1, -0.3 }, angle = 5, speed = { 4.6, 5.2 }, gravity = 11, life = { 1.35, 1.45 },
+    rate = 16, direction = { 0, 1, -0.22 }, angle = 6, speed = { 2.6, 3.2 }, gravity = 11, life = { 1.15, 1.25 },
     size = { 0.35, 0.55 }, sizeOverLife = { 0.5, 0.8, 1, 1.1, 1.1 }, shader = "Unlit",
     colors = { "ffffff", "c9f6f7", "7fe3e6" },
   },
@@ -96,7 +96,7 @@ return object "Plaza" {
       position = { 0.2, 1, 1.3 }, rotation = 186,
       model(dinosaur.sauropod { color = palette.teal, accent = palette.yellow, scale = 0.44, head = 1.45 }, { static = true }),
     },
-    spout "Spout" { position = { -0.1, 5.6, -1.2 } },
+    spout "Spout" { position = { -0.1, 5.35, -1.9 } },
   },
   object "Planters" { model(Model { planter(GARDEN[1], GARDEN[2], 1.7) }, { static = true }) },
   planting.show(furniture),

@@ -1,6 +1,5 @@
 -- The park's sound, what is said in it, and the look of each island.
-
-local ISLAND_TEXTURES = { "summer", "frost", "jungle", "canyon", "glacier", "blossom", "ember" }
+local climates = require "scenes.park.lib.climates"
 
 return {
   object "AudioManager" { AudioManager {} },
@@ -26,7 +25,7 @@ return {
       textureDataAssets = {
         TextureDataAsset {
           Material = "island",
-          TextureElements = each(ISLAND_TEXTURES, function(texture, island)
+          TextureElements = each(climates.names, function(texture, island)
             return { IslandLevel = island, Texture2D = texture }
           end),
         },

@@ -9,6 +9,7 @@
 #include <fmt/format.h>
 
 #include "engine/content/content.h"
+#include "engine/draw/water_settings.h"
 
 namespace cove {
 namespace {
@@ -66,6 +67,8 @@ void Texture::Describe(Fields& fields) {
   }
   fields("snow", _snow);
   fields("light", _light);
+  fields("water", _water);
+  fields.Expect(_water.empty() || _water.size() == WaterProperties::kBandCount, "water has four colours");
   fields.Expect(_snow >= 0 && _snow <= 1, "snow goes from 0 to 1");
 }
 

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <optional>
 #include <string_view>
+#include <vector>
 
 #include "engine/content/asset.h"
 #include "engine/draw/mesh.h"
@@ -24,6 +25,8 @@ class Texture final : public Asset {
   Vec3 Paint(const MeshVertex& vertex, float upward) const;
   /// A factor on the light of the whole scene, while this is the shared material's texture.
   Color LightTint() const { return _light; }
+  /// Colours that all water takes in place of its own, from the shallows to the deep; or none.
+  const std::vector<Color>& WaterColors() const { return _water; }
 
   void Describe(Fields& fields) override;
 
@@ -35,6 +38,7 @@ class Texture final : public Asset {
   /// From 0 for none to 1 for snow on every face that looks up at all.
   float _snow = 0;
   Color _light;
+  std::vector<Color> _water;
 };
 
 enum class Shader { Lit, Unlit, Water };

@@ -31,7 +31,9 @@ void UseInView(const GlProgram& program, const DrawList& list) {
   program.Set("toShadows", glm::scale(glm::translate(Mat4{1}, middle), Vec3{0.5F}) * list.shadows->toClip);
 }
 
-void UseWater(const GlProgram& program, const DrawList& list, const WaterProperties& water) {
+void UseWater(const GlProgram& program, const DrawList& list, const ModelBatch::Look& look) {
+  const WaterProperties& water = *look.water;
+  const std::vector<Color>& islandColors = look.texture->WaterColors();
   constexpr const char* kColorNames[] = {"colors[0]", "colors[1]", "colors[2]", "colors[3]"};
   const Vec3 right = list.view.rotation * kRight;
   UseInView(program, list);
@@ -41,7 +43,9 @@ void UseWater(const GlProgram& program, const DrawList& list, const WaterPropert
   program.Set("unitsPerPixel", 2 * list.view.HalfHeightAt(list.view.eye.y) / list.view.screenSize.y);
   program.Set("lightTint", list.light.ambientAbove / Light{}.ambientAbove);
   program.Set("foamColor", water.foamColor);
-  for (std::size_t i = 0; i < water.colors.size(); ++i) program.Set(kColorNames[i], water.colors[i]);
+  for (std::size_t i = 0; i < water.colors.size(); ++i) {
+    program.Set(kColorNames[i], islandColors.empty() ? water.colors[i] : islandColors[i]);
+  }
   program.Set("bandStarts", water.bandStarts);
   program.Set("foamWidth", water.foamWidth);
   program.Set("waveSize", water.waveSize);
@@ -127,7 +131,7 @@ void WorldPass::DrawModels(const DrawList& list, const Programs& programs, DrawS
       glDepthMask(GL_FALSE);
     }
     if (batch->look.water != nullptr) {
-      UseWater(programs.water, list, *batch->look.water);
+      UseWater(programs.water, list, batch->look);
       _poses.Draw(*batch->look.mesh, *batch, programs.water, stats);
     } else {
       programs.model.Use();

@@ -1,5 +1,7 @@
 #include "presentation/look/textures.h"
 
+#include <algorithm>
+
 #include "engine/core/log.h"
 #include "engine/draw/model_renderer.h"
 #include "engine/draw/water_settings.h"
@@ -26,6 +28,11 @@ void TextureManager::OnCreate() {
         asset->Material->SetMainTexture(*element.Texture2D);
     }
   }
+}
+
+void IslandScenery::OnCreate() {
+  const int island = GameDataManager::currentAmountIsland;
+  if (std::ranges::find(_islands, island) == _islands.end()) GetObject().SetActive(false);
 }
 
 void ChangeTexture::Offer(Operations& operations) {

@@ -34,6 +34,18 @@ class TextureManager final : public Component {
   std::vector<const TextureDataAsset*> _textureDataAssets;
 };
 
+/// Switches its object off unless the present island is one of its own, so that each island can have its own scenery.
+class IslandScenery final : public Component {
+ public:
+  void Describe(Fields& fields) override { fields.Required("islands", _islands); }
+
+ private:
+  void OnCreate() override;
+
+  /// Counted from 1.
+  std::vector<int> _islands;
+};
+
 /// Notes which textures belong to an object.
 class TextureData final : public Component {
  public:

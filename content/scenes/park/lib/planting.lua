@@ -1,23 +1,20 @@
 -- Scattering plants and rocks. A planting is a list of { name =, x =, z =, scale =, rotation =, y = }.
+local climates = require "scenes.park.lib.climates"
+
 local planting = {}
 
 --- How far the wind moves the tops of these families.
 local SWAY = { palms = 0.28, trees = 0.1, ferns = 0.12 }
-
-local function named(folder, names)
-  local list = {}
-  for name in names:gmatch("%S+") do table.insert(list, folder .. name) end
-  return list
-end
 
 --- A mix of what grows together, by the room it needs. Each field is names below models/plants/, or below
 --- models/props/ for rocks and fossils; naming one twice makes it twice as common. `density` is the share of trees.
 function planting.mix(fields)
   local mix = { density = fields.density or 0.42 }
   for _, layer in ipairs { "tall", "low", "flat" } do
-    mix[layer] = each(named("", fields[layer]), function(name)
-      return ((name:find "^rocks/" or name:find "^fossils/") and "props/" or "plants/") .. name
-    end)
+    mix[layer] = {}
+    for name in fields[layer]:gmatch "%S+" do
+      table.insert(mix[layer], ((name:find "^rocks/" or name:find "^fossils/") and "props/" or "plants/") .. name)
+    end
   end
   return mix
 end
@@ -55,7 +52,10 @@ function planting.show(plants, origin)
     })
   end
   return each(names, function(name)
-    return object(name:match "[^/]+$") { copies(name, places[name], { sway = SWAY[name:match "^plants/(%a+)/"] }) }
+    return each(climates.variantsOf(name), function(variant)
+      local sway = SWAY[variant.name:match "^plants/(%a+)/"]
+      return object(variant.name:match "[^/]+$") { variant.only or false, copies(variant.name, places[name], { sway = sway }) }
+    end)
   end)
 end
 
