@@ -27,15 +27,18 @@ local function spreading(color, seed)
   }
 end
 
-local function conifer(tiers, radius, color)
+local function conifer(tiers, radius, color, top)
   return {
     foliage.trunk(0.3, 1.7),
     each(tiers, function(tier)
       local reach, y = radius * (1 - (tier - 1) / (tiers + 0.6)), 1.35 * tier
+      local rise = 1.2 + reach * 0.4
+      local profile = { { 0, y + 0.15 }, { reach, y }, { 0, y + rise } }
+      if top then table.insert(profile, 3, { reach * 0.72, y + rise * 0.3, paint = top }) end
       return lathe {
         sides = 7, jitter = 0.06, seed = tier, rotation = tier * 25,
         paint = mottled { palette.shade(color, 0.85 + 0.45 * tier / tiers), amount = 0.04 },
-        { 0, y + 0.15 }, { reach, y }, { 0, y + 1.2 + reach * 0.4 },
+        points = profile,
       }
     end),
   }
@@ -63,5 +66,7 @@ return {
   blossom = Model { round(palette.blossom, 21) },
   blossom_spreading = Model { spreading(palette.blossom, 25) },
   conifer = Model { conifer(3, 1.9, palette.leafDark) },
+  fir = Model { conifer(3, 1.9, palette.leaf, palette.moss) },
+  fir_tall = Model { conifer(4, 2.2, palette.leafDark, palette.moss) },
   conifer_tall = Model { conifer(5, 2.2, palette.leafDark) },
 }

@@ -58,7 +58,7 @@ end
 -- The beach --------------------------------------------------------------------------------------------------------
 
 local FINDS = { "beach/starfish", "beach/shell", "beach/crab", "rocks/pebbles", "rocks/small", "rocks/medium", "beach/shell" }
-local BATHERS = { { "parasols/red", "beach/towel", "beach/castle" }, { "furniture/deckchair", "parasols/blue", "beach/ball" } }
+local BATHERS = { { "parasols/blue", "beach/towel", "beach/castle" }, { "furniture/deckchair", "parasols/purple", "beach/ball" } }
 local BATHING_EVERY = 13
 
 --- The coast runs with the sea on its right.

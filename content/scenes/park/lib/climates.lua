@@ -6,18 +6,22 @@ local function inSnow(name) return { frost = name, aurora = name } end
 
 local CRYSTALS = "props/curios/crystals"
 local STAND_INS = {
-  ["plants/palms/short"] = inSnow "plants/trees/conifer",
-  ["plants/palms/medium"] = with(inSnow "plants/trees/conifer", { amber = "plants/trees/light" }),
-  ["plants/palms/tall"] = with(inSnow "plants/trees/conifer_tall", { amber = "plants/trees/spreading" }),
-  ["plants/palms/twin"] = with(inSnow "plants/trees/conifer_tall", { blossom = "plants/trees/blossom_spreading" }),
+  ["plants/palms/short"] = inSnow "plants/trees/fir",
+  ["plants/palms/medium"] = with(inSnow "plants/trees/fir", { amber = "plants/trees/light" }),
+  ["plants/palms/tall"] = with(inSnow "plants/trees/fir_tall", { amber = "plants/trees/spreading" }),
+  ["plants/palms/twin"] = with(inSnow "plants/trees/fir_tall", { blossom = "plants/trees/blossom_spreading" }),
   ["plants/palms/leaning"] = inSnow "plants/trees/slim",
-  ["plants/trees/fruit"] = with(inSnow "plants/trees/conifer", { comet = "props/curios/glowcap" }),
+  ["plants/trees/conifer"] = inSnow "plants/trees/fir",
+  ["plants/trees/conifer_tall"] = inSnow "plants/trees/fir_tall",
+  ["plants/trees/fruit"] = with(inSnow "plants/trees/fir", { comet = "props/curios/glowcap" }),
   ["plants/trees/spreading"] = { comet = "props/curios/glowcap" },
   ["plants/bushes/wide"] = with(inSnow "props/curios/snowman", { amber = "props/curios/pumpkins", comet = "props/curios/meteor" }),
   ["props/rocks/medium"] = {
     amber = CRYSTALS, blossom = "props/curios/coral", aurora = CRYSTALS, ember = "props/curios/vent", comet = CRYSTALS,
   },
   ["props/beach/castle"] = inSnow "props/curios/snowman",
+  ["props/parasols/blue"] = inSnow "props/rocks/medium",
+  ["props/parasols/purple"] = inSnow "props/furniture/campfire",
   ["props/beach/towel"] = inSnow "props/rocks/pebbles",
   ["props/beach/shell"] = { blossom = "props/curios/coral" },
 }

@@ -1,4 +1,6 @@
 -- Puts still models on the ground.
+local planting = require "scenes.park.lib.planting"
+
 local dressing = {}
 
 --- The rotation that turns a model's front to the south, towards the camera.
@@ -8,7 +10,7 @@ dressing.SOUTH = -90
 function dressing.put(name, x, z, rotation, scale)
   return object(name:match "[^/]+$") {
     position = { x, 0, z }, rotation = rotation, scale = scale,
-    model(name, { static = true, sway = name:find "plants/palms" and 0.25 or nil }),
+    planting.renderers(name, { { position = { 0, 0, 0 } } }),
   }
 end
 

@@ -38,6 +38,14 @@ function planting.pick(mix, roll, x, z, room, headroom)
   return { name = roll(layer), x = x, z = z, rotation = roll(0, 360), scale = roll(0.85, 1.2) }
 end
 
+--- Objects that show copies of a model, or on some islands what stands in for it there.
+function planting.renderers(name, places)
+  return each(climates.variantsOf(name), function(variant)
+    local options = { sway = SWAY[variant.name:match "^plants/(%a+)/"] }
+    return object(variant.name:match "[^/]+$") { variant.only or false, copies(variant.name, places, options) }
+  end)
+end
+
 --- The renderers for a planting, on an object that stands at `origin` ({ x, z }).
 function planting.show(plants, origin)
   local x, z = table.unpack(origin or { 0, 0 })
@@ -51,12 +59,7 @@ function planting.show(plants, origin)
       position = { plant.x - x, plant.y or 0, plant.z - z }, rotation = plant.rotation, scale = plant.scale,
     })
   end
-  return each(names, function(name)
-    return each(climates.variantsOf(name), function(variant)
-      local sway = SWAY[variant.name:match "^plants/(%a+)/"]
-      return object(variant.name:match "[^/]+$") { variant.only or false, copies(variant.name, places[name], { sway = sway }) }
-    end)
-  end)
+  return each(names, function(name) return planting.renderers(name, places[name]) end)
 end
 
 --- A planting from short entries { name, x, z, rotation, scale }, where the name is one below models/.
