@@ -16,9 +16,13 @@ local frame = group {
 
 local camera = group {
   position = { 0, 0, 3 }, rotation = 180,
-  shapes.around(3, 0, shapes.rod { from = { 0, 0, 0.65 }, to = { 0, 1.4, 0 }, radius = 0.07, sides = 4, paint = palette.wood }),
+  shapes.around(3, 0, shapes.rod {
+    from = { 0, 0, 0.65 }, to = { 0, 1.4, 0 }, radius = 0.07, sides = 4, paint = palette.wood,
+  }),
   box { position = { 0, 1.35, 0 }, size = { 1.1, 0.75, 0.65 }, bevel = 0.1, paint = palette.red },
-  shapes.cylinder { position = { 0, 1.72, 0.3 }, rotation = { 90, 0, 0 }, radius = 0.28, height = 0.45, paint = palette.iron },
+  shapes.cylinder {
+    position = { 0, 1.72, 0.3 }, rotation = { 90, 0, 0 }, radius = 0.28, height = 0.45, paint = palette.iron,
+  },
   box { position = { 0.25, 2.1, 0 }, size = { 0.3, 0.4, 0.25 }, taper = 1.6, paint = palette.glow },
 }
 

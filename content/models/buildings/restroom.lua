@@ -9,9 +9,14 @@ local DOORS = { palette.blue, palette.yellow, palette.pink }
 local function cubicle(index)
   return {
     box { position = { 0, 2.45, DEPTH / 2 }, size = { 1.7, 0.85, 0.2 }, paint = DOORS[index] },
-    shapes.plate { position = { 0, 2.85, DEPTH / 2 + 0.12 }, points = shapes.circle(0.26, 8), thickness = 0.06, paint = palette.white },
+    shapes.plate {
+      position = { 0, 2.85, DEPTH / 2 + 0.12 }, points = shapes.circle(0.26, 8), thickness = 0.06,
+      paint = palette.white,
+    },
     box { position = { 0, 0.05, DEPTH / 2 + 0.6 }, size = { 1.4, 0.04, 0.9 }, paint = DOORS[index] },
-    shapes.cylinder { position = { 0, 0, -0.9 }, radius = 0.3, top = 0.45, height = 0.6, sides = 6, paint = palette.white },
+    shapes.cylinder {
+      position = { 0, 0, -0.9 }, radius = 0.3, top = 0.45, height = 0.6, sides = 6, paint = palette.white,
+    },
   }
 end
 
@@ -38,5 +43,7 @@ return Model {
     }
   end),
   paper,
-  use(dinosaur.raptor { color = palette.lime, scale = 0.42, head = 1.4 }) { position = { 1.3, HEIGHT + 1.35, 0 }, rotation = -75 },
+  use(dinosaur.raptor { color = palette.lime, scale = 0.42, head = 1.4 }) {
+    position = { 1.3, HEIGHT + 1.35, 0 }, rotation = -75,
+  },
 }

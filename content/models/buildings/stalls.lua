@@ -39,8 +39,14 @@ end
 local function juiceBar(food, color)
   local bamboo = stripes { palette.thatch, palette.woodLight }
   return Model {
-    lathe { sides = 14, arc = { -100, 100 }, paint = bamboo, position = { 0, 0, -0.4 }, { 1.9, 0 }, { 1.9, 0.95 }, { 1.3, 0.95 }, { 1.3, 0 }, { 1.9, 0 } },
-    lathe { sides = 10, arc = { -100, 100 }, paint = color, position = { 0, 0.95, -0.4 }, { 2.1, 0 }, { 2.1, 0.15 }, { 1.15, 0.15 }, { 1.15, 0 }, { 2.1, 0 } },
+    lathe {
+      sides = 14, arc = { -100, 100 }, paint = bamboo, position = { 0, 0, -0.4 }, { 1.9, 0 }, { 1.9, 0.95 },
+      { 1.3, 0.95 }, { 1.3, 0 }, { 1.9, 0 },
+    },
+    lathe {
+      sides = 10, arc = { -100, 100 }, paint = color, position = { 0, 0.95, -0.4 }, { 2.1, 0 }, { 2.1, 0.15 },
+      { 1.15, 0.15 }, { 1.15, 0 }, { 2.1, 0 },
+    },
     box { position = { 0, 0, -1 }, size = { 3.4, 3, 0.7 }, bevel = 0.1, paint = palette.woodLight },
     lathe {
       sides = 12, jitter = 0.05, position = { 0, 0, -0.9 }, scale = { 1, 1, 0.55 },

@@ -6,13 +6,18 @@ local shapes = require "lib.shapes"
 local SAND = palette.shade(palette.edging, 1.05)
 
 local function tower(radius, height)
-  return lathe { sides = 6, paint = SAND, { radius, 0 }, { radius * 0.8, height }, { radius, height }, { 0, height + radius } }
+  return lathe {
+    sides = 6, paint = SAND, { radius, 0 }, { radius * 0.8, height }, { radius, height }, { 0, height + radius },
+  }
 end
 
 return {
   starfish = Model { extrude { points = shapes.star(0.6, 0.24), height = 0.16, paint = palette.orange } },
   shell = Model {
-    lathe { sides = 6, arc = { -70, 70 }, paint = stripes { palette.pink, palette.white }, { 0.7, 0.05 }, { 0.4, 0.24 }, { 0, 0.1 } },
+    lathe {
+      sides = 6, arc = { -70, 70 }, paint = stripes { palette.pink, palette.white }, { 0.7, 0.05 }, { 0.4, 0.24 },
+      { 0, 0.1 },
+    },
   },
   crab = Model {
     paint = palette.red,

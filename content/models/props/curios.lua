@@ -13,7 +13,10 @@ end
 local function pumpkin(x, z, radius)
   return group {
     position = { x, 0, z }, scale = radius,
-    shapes.ball { position = { 0, 0.6, 0 }, radius = 1, rows = 4, sides = 10, scale = { 1, 0.75, 1 }, paint = stripes { "ff8a24", "f0701a" } },
+    shapes.ball {
+      position = { 0, 0.6, 0 }, radius = 1, rows = 4, sides = 10, scale = { 1, 0.75, 1 },
+      paint = stripes { "ff8a24", "f0701a" },
+    },
     shapes.rod { from = { 0, 1.2, 0 }, to = { 0.15, 1.7, 0 }, radius = 0.16, sides = 4, paint = palette.green },
   }
 end
@@ -22,7 +25,10 @@ local function glowcap(position, scale)
   return group {
     position = position, scale = scale,
     lathe { sides = 6, open = true, paint = palette.cream, { 0.7, 0 }, { 0.4, 1 }, { 0.4, 3 } },
-    lathe { sides = 9, paint = palette.blossom, { 2.1, 2.8, paint = palette.gem }, { 1.95, 3.2, paint = palette.blossom }, { 1.2, 3.9 }, { 0, 4.2 } },
+    lathe {
+      sides = 9, paint = palette.blossom, { 2.1, 2.8, paint = palette.gem }, { 1.95, 3.2, paint = palette.blossom },
+      { 1.2, 3.9 }, { 0, 4.2 },
+    },
     shapes.around(5, 1.3, shapes.cone {
       position = { 0, 3.75, 0 }, rotation = { 35, 0, 0 }, radius = 0.34, height = 0.12, sides = 5, paint = palette.glow,
     }),
@@ -39,7 +45,9 @@ return {
     shapes.cylinder { position = { 0, 1.2, 0 }, radius = 0.55, height = 0.22, sides = 7, paint = palette.red },
     shapes.ball { position = { 0, 1.75, 0 }, radius = 0.52, sides = 7 },
     shapes.cone { position = { 0, 2.1, -0.08 }, radius = 0.4, height = 0.7, sides = 6, paint = palette.blue },
-    shapes.rod { from = { 0, 1.75, 0.4 }, to = { 0, 1.75, 1 }, radius = 0.12, tip = 0, sides = 4, paint = palette.orange },
+    shapes.rod {
+      from = { 0, 1.75, 0.4 }, to = { 0, 1.75, 1 }, radius = 0.12, tip = 0, sides = 4, paint = palette.orange,
+    },
     mirror {
       shapes.ball { position = { 0.2, 1.93, 0.43 }, radius = 0.08, sides = 4, rows = 2, paint = palette.black },
       shapes.rod { from = { 0.6, 0.9, 0 }, to = { 1.4, 1.5, 0 }, radius = 0.06, sides = 3, paint = palette.woodDark },
@@ -61,7 +69,9 @@ return {
     },
   },
   meteor = Model {
-    lathe { sides = 8, jitter = 0.08, paint = palette.rock, { 1.6, 0 }, { 1.25, 0.4, paint = palette.gem }, { 0, 0.05 } },
+    lathe {
+      sides = 8, jitter = 0.08, paint = palette.rock, { 1.6, 0 }, { 1.25, 0.4, paint = palette.gem }, { 0, 0.05 },
+    },
     group { position = { 0, 0.2, 0 }, props.rock(0.65, 2, palette.rockDark) },
   },
 }

@@ -26,7 +26,9 @@ end
 -- The sea ----------------------------------------------------------------------------------------------------------
 
 --- x, z and radius. The cove's mouth stays open for the ship.
-local ISLETS = { { 52, -74, 5 }, { 124, -76, 6.5 }, { -59, 12, 5.5 }, { 76, 117, 6 }, { -30, 117, 4 }, { 182, -18, 5 }, { 174, 66, 6 } }
+local ISLETS = {
+  { 52, -74, 5 }, { 124, -76, 6.5 }, { -59, 12, 5.5 }, { 76, 117, 6 }, { -30, 117, 4 }, { 182, -18, 5 }, { 174, 66, 6 },
+}
 local SEA_ROCKS = {
   { 32, -66, 2 }, { 68, -65, 1.3 }, { 146, -64, 2.2 }, { 170, -36, 1.5 }, { -51, -22, 2 }, { -50, -48, 1.4 },
   { -49, 31, 1.2 }, { -47, 88, 2 }, { 34, 107, 1.6 }, { 120, 108, 2.2 }, { 178, 36, 2 },
@@ -47,7 +49,9 @@ local function islet(place, seed)
   return extrude(with(outline, { paint = palette.grass, rings = beachRings(ISLET_BEACH) }))
 end
 
-local land = Model { extrude(with(layout.coast, { paint = palette.grass, rings = beachRings(layout.BEACH) })), each(ISLETS, islet) }
+local land = Model {
+  extrude(with(layout.coast, { paint = palette.grass, rings = beachRings(layout.BEACH) })), each(ISLETS, islet),
+}
 
 for _, rock in ipairs(SEA_ROCKS) do
   local x, z, radius = table.unpack(rock)
@@ -57,8 +61,12 @@ end
 
 -- The beach --------------------------------------------------------------------------------------------------------
 
-local FINDS = { "beach/starfish", "beach/shell", "beach/crab", "rocks/pebbles", "rocks/small", "rocks/medium", "beach/shell" }
-local BATHERS = { { "parasols/blue", "beach/towel", "beach/castle" }, { "furniture/deckchair", "parasols/purple", "beach/ball" } }
+local FINDS = {
+  "beach/starfish", "beach/shell", "beach/crab", "rocks/pebbles", "rocks/small", "rocks/medium", "beach/shell",
+}
+local BATHERS = {
+  { "parasols/blue", "beach/towel", "beach/castle" }, { "furniture/deckchair", "parasols/purple", "beach/ball" },
+}
 local BATHING_EVERY = 13
 
 --- The coast runs with the sea on its right.

@@ -17,7 +17,9 @@ local function tiles()
   for row = 1, plaza.depth // TILE - 1 do
     for column = 1, plaza.width // TILE - 1 do
       local x, z, half = plaza.south + row * TILE, plaza.east + column * TILE, TILE / 2
-      table.insert(list, paving.inlay({ { x - half, z }, { x, z - half }, { x + half, z }, { x, z + half } }, TILE_COLOR))
+      table.insert(list, paving.inlay({
+        { x - half, z }, { x, z - half }, { x + half, z }, { x, z + half },
+      }, TILE_COLOR))
     end
   end
   return list
@@ -73,7 +75,8 @@ local furniture = planting.of {
   { "plants/trees/blossom", GARDEN[1], GARDEN[2], 0, 0.8, y = 0.5 },
   { "plants/flowers/white", GARDEN[1] - 0.9, GARDEN[2] - 0.5, 0, 0.8, y = 0.5 },
   { "plants/flowers/red", GARDEN[1] - 0.5, GARDEN[2] + 0.9, 0, 0.8, y = 0.5 },
-  { "props/furniture/bench", GARDEN[1], GARDEN[2] - 2.3, 180 }, { "props/furniture/bench", GARDEN[1], GARDEN[2] + 2.4, 0 },
+  { "props/furniture/bench", GARDEN[1], GARDEN[2] - 2.3, 180 },
+  { "props/furniture/bench", GARDEN[1], GARDEN[2] + 2.4, 0 },
   { "props/furniture/signpost", 8.9, 19 }, { "props/furniture/balloons", 12, -4.3 },
   { "props/furniture/picnic_table", TERRACE[1], TERRACE[2] + 1.6, 0, 0.85 },
   { "props/parasols/red", TERRACE[1], TERRACE[2] + 1.6, 0, 0.85 },
@@ -94,7 +97,9 @@ return object "Plaza" {
     model(fountain, { static = true }),
     object "Longneck" {
       position = { 0.2, 1, 1.3 }, rotation = 186,
-      model(dinosaur.sauropod { color = palette.teal, accent = palette.yellow, scale = 0.44, head = 1.45 }, { static = true }),
+      model(dinosaur.sauropod {
+        color = palette.teal, accent = palette.yellow, scale = 0.44, head = 1.45,
+      }, { static = true }),
     },
     spout "Spout" { position = { -0.1, 5.35, -1.9 } },
   },

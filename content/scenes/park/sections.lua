@@ -54,7 +54,9 @@ local function build(section)
   local wild, wildNames = habitat(theme.habitat, section)
   local built, builtNames = front.build(theme, longestQueue(section))
   return object(name) {
-    PlaySection { sectionEnum = sectionEnum, showConstructionInfoPopup = name .. " Collider", nodeData = nodeData(section) },
+    PlaySection {
+      sectionEnum = sectionEnum, showConstructionInfoPopup = name .. " Collider", nodeData = nodeData(section),
+    },
     object(name .. " Collider") {
       position = ground.position,
       BoxCollider { center = { 0, TAP_HEIGHT / 2, 0 }, size = { ground.depth, TAP_HEIGHT, ground.width } },

@@ -32,20 +32,26 @@ local function spot(name, place, x, z)
   return name
 end
 
+--- The ids of three nodes side by side at `x`, which are walked up to from the south.
+local function threePlaces(name, place, x, gap)
+  local approach = spot(name, place, -2.2, 2.4 * streetSide(place))
+  return each(3, function(index)
+    local z = place.z + (index - 2) * gap
+    local node = footpaths:node(name .. " " .. index, { place.x + x, 0, z }, { single = true })
+    footpaths:line { approach, { place.x - 1.9, 0, z }, node }
+    return footpaths:id(node)
+  end)
+end
+
 local function stall(food, number)
   local place, kind = layout.foodStalls[number], layout.sections[number].constructionType
-  local approach = spot(food.name .. " stall", place, -2.2, 1.9 * streetSide(place))
-  local counter = each({ -1.3, 0, 1.3 }, function(z, index)
-    local name = footpaths:node(("%s counter %d"):format(food.name, index), { place.x - 0.8, 0, place.z + z }, { single = true })
-    footpaths:line { approach, { place.x - 1.9, 0, place.z + z }, name }
-    return name
-  end)
+  local counter = threePlaces(food.name .. " stall", place, -0.8, 1.3)
   return object("Food stall " .. number) {
     position = place.position,
     (food.drink and PipeAppleConstruction or FoodConstruction) {
       extraConstructionData = ExtraConstructionData {
         constructionType = kind, percentage = 45, delaySecondToGetFood = 1.5, nameOfFoodPrefab = food.name,
-        nodeIdDatas = footpaths:id_list(counter),
+        nodeIdDatas = counter,
       },
     },
     EventBuildNewConstruction {
@@ -55,7 +61,8 @@ local function stall(food, number)
     square(place, place.depth / 2),
     object "Picnic" {
       planting.show(planting.of {
-        { "props/furniture/picnic_table", 0, 0, 20 * number }, { "props/parasols/" .. (food.drink and "green" or "orange"), 0, 0 },
+        { "props/furniture/picnic_table", 0, 0, 20 * number },
+        { "props/parasols/" .. (food.drink and "green" or "orange"), 0, 0 },
       }),
     },
     object "Stall" {
@@ -67,16 +74,10 @@ local function stall(food, number)
 end
 
 local function restroom(place)
-  local HUT, DOORSTEP = 2.3, -1
-  local approach = spot("restroom", place, -2.2, 2 * streetSide(place))
-  local cubicles = each({ -1.9, 0, 1.9 }, function(z, index)
-    local name = footpaths:node("cubicle " .. index, { place.x + HUT, 0, place.z + z }, { single = true })
-    footpaths:line { approach, { place.x + DOORSTEP, 0, place.z + z }, name }
-    return name
-  end)
+  local HUT = 2.3
   return object "Restroom" {
     position = place.position,
-    WcArea { slotList = footpaths:id_list(cubicles), percentage = 35 },
+    WcArea { slotList = threePlaces("restroom", place, HUT, 1.9), percentage = 35 },
     RestroomUpgrade {},
     square(place, place.depth / 2),
     object "Hut" { position = { HUT, 0, 0 }, rotation = FACING_SOUTH, model("buildings/restroom", { static = true }) },
@@ -93,9 +94,13 @@ local function photoSpot(place)
   local STAND = -0.4
   return object "Photo spot" {
     position = place.position,
-    PhotoArea { nodePosition = footpaths:id(spot("photo spot", place, STAND, 0)), percentage = 30, delaySecondToGetFood = 3 },
+    PhotoArea {
+      nodePosition = footpaths:id(spot("photo spot", place, STAND, 0)), percentage = 30, delaySecondToGetFood = 3,
+    },
     square(place, 1.5),
-    object "Frame" { position = { STAND + 0.4, 0, 0 }, rotation = FACING_SOUTH, model("buildings/photo_spot", { static = true }) },
+    object "Frame" {
+      position = { STAND + 0.4, 0, 0 }, rotation = FACING_SOUTH, model("buildings/photo_spot", { static = true }),
+    },
     object "Star guest" {
       position = { 3.6, 0, 1.2 }, rotation = 225, scale = 0.62, model "dinosaurs/tyrant", dinosaur.animator "tyrant",
     },

@@ -17,28 +17,29 @@ local function isInside(area, x, z, margin)
   return x > area.south - margin and x < area.north + margin and z > area.east - margin and z < area.west + margin
 end
 
-local ways = each(footpaths.lines, function(line) return footpaths:points(line) end)
+--- The rectangle round each stretch that guests walk.
+local ways = {}
+for _, line in ipairs(footpaths.lines) do
+  local points = footpaths:points(line)
+  for i = 2, #points do
+    local a, b = points[i - 1], points[i]
+    local x, z = { a[1], b[1] }, { a[3], b[3] }
+    table.sort(x)
+    table.sort(z)
+    table.insert(ways, { south = x[1], north = x[2], east = z[1], west = z[2] })
+  end
+end
 
-local function isOnAWay(x, z, margin)
-  for _, points in ipairs(ways) do
-    for i = 2, #points do
-      local a, b = points[i - 1], points[i]
-      if x > math.min(a[1], b[1]) - margin and x < math.max(a[1], b[1]) + margin
-        and z > math.min(a[3], b[3]) - margin and z < math.max(a[3], b[3]) + margin then
-        return true
-      end
-    end
+local function isInAny(areas, x, z, margin)
+  for _, area in pairs(areas) do
+    if isInside(area, x, z, margin) then return true end
   end
   return false
 end
 
 local function isFree(x, z, radius)
-  for _, areas in ipairs { layout.places, layout.foodStalls } do
-    for _, area in pairs(areas) do
-      if isInside(area, x, z, radius + 0.4) then return false end
-    end
-  end
-  return not isOnAWay(x, z, HALF + 0.1)
+  return not (isInAny(layout.places, x, z, radius + 0.4) or isInAny(layout.foodStalls, x, z, radius + 0.4)
+    or isInAny(ways, x, z, HALF + 0.1 + radius * 0.6))
 end
 
 --- A street's length, and `at(along, aside)`: x and z. Aside is to the west of a street, to the north of an avenue.
@@ -62,10 +63,9 @@ local function flagstones(street)
 end
 
 local function put(name, radius, heading, x, z)
-  if not isFree(x, z, radius) then return false end
+  if not isFree(x, z, radius) then return end
   table.insert(furniture, { name = name, x = x, z = z, rotation = heading })
   ground.take(layout.area(x - radius, z - radius, x + radius, z + radius))
-  return true
 end
 
 --- An avenue has its sections to the north, so it is furnished on the south side, with the seats facing the rides.
@@ -76,26 +76,35 @@ local function furnishAvenue(street)
   }
   for index = 1, street.length // 3.2 do
     local name, radius = table.unpack(PIECES[index % #PIECES + 1])
-    local x, z = street.at(index * 3.2, -HALF - 1)
-    if not isOnAWay(x, z, HALF + radius * 0.7) then put(name, radius, 90, x, z) end
+    put(name, radius, 90, street.at(index * 3.2, -HALF - 1))
   end
 end
 
+local function bunting(x, east, west)
+  local POLE, SIZE = 3.5, 1.5
+  local middle, half = (east + west) / 2, (west - east) / 2 / SIZE
+  return group {
+    position = { x, 0, middle }, scale = SIZE,
+    props.bunting({ 0, POLE - 0.2, half }, { 0, POLE - 0.2, -half }),
+    each({ -half, half }, function(z)
+      return lathe {
+        position = { 0, 0, z }, sides = 5, paint = palette.white,
+        { 0.1, 0 }, { 0.06, POLE - 0.15, paint = palette.gold }, { 0.15, POLE }, { 0, POLE + 0.18 },
+      }
+    end),
+  }
+end
+
 local function furnishStreet(street)
-  local POLE, REACH = 5.2, HALF + 0.55
-  for along = 12, street.length - 4, 7 do
-    local x, east = street.at(along, -REACH)
-    local _, west = street.at(along, REACH)
-    if along % 3 == 0 and isFree(x, east, 0) and isFree(x, west, 0) then
-      table.insert(standing, props.bunting({ x, POLE - 0.3, east }, { x, POLE - 0.3, west }))
-      table.insert(standing, each({ east, west }, function(z)
-        return lathe {
-          position = { x, 0, z }, sides = 5, paint = palette.white,
-          { 0.14, 0 }, { 0.09, POLE - 0.2, paint = palette.gold }, { 0.22, POLE }, { 0, POLE + 0.25 },
-        }
-      end))
+  local REACH, lastBunting = HALF + 0.55, 0
+  for step = 2, street.length // 6 do
+    local x, east = street.at(step * 6, -REACH)
+    local _, west = street.at(step * 6, REACH)
+    if step > lastBunting + 1 and isFree(x, east, 0) and isFree(x, west, 0) then
+      table.insert(standing, bunting(x, east, west))
+      lastBunting = step
     else
-      put("props/furniture/lamp", 0.1, 0, x, along % 2 == 0 and east or west)
+      put("props/furniture/lamp", 0.1, 0, x, step % 2 == 0 and east or west)
     end
   end
 end
@@ -110,27 +119,23 @@ local function medallion(x, z, radius)
 end
 
 --- Beyond the last junction, where nobody walks.
-local function round(x, z, side)
+local function round(x, z)
   local RADIUS = 3
-  z = z + side * 3.6
-  x = x - 0.6
   table.insert(flat, paving.outline { points = shapes.circle(RADIUS, 16, { x, z }) })
   table.insert(furniture, { name = "plants/flowers/bed", x = x, z = z })
   ground.take(layout.area(x - RADIUS, z - RADIUS, x + RADIUS, z + RADIUS))
 end
 
 for _, line in ipairs(layout.streets) do
-  if line.to[1] >= layout.places.plaza.north - 3 and line.to[1] + line.to[2] - line.from[1] - line.from[2] > 20 then
-    local street = measure(line)
+  local street = measure(line)
+  if line.to[1] > layout.places.plaza.x and street.length > layout.places.plaza.depth then
     flagstones(street)
     if street.isAvenue then
-      furnishAvenue(street)
-      local runsEast = line.from[2] < -10
+      local runsEast = line.from[2] < layout.places.plaza.east
       local junction, far = runsEast and line.to or line.from, runsEast and line.from or line.to
-      round(far[1], far[2], runsEast and -1 or 1)
-      if not isInside(layout.places.plaza, junction[1], junction[2], 0) then
-        table.insert(flat, medallion(junction[1], junction[2], HALF - 0.2))
-      end
+      furnishAvenue(street)
+      round(far[1] - 0.6, far[2] + (runsEast and -3.6 or 3.6))
+      if junction[1] > layout.places.plaza.north then table.insert(flat, medallion(junction[1], junction[2], HALF)) end
     else
       furnishStreet(street)
     end

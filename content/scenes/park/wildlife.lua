@@ -33,7 +33,9 @@ local function circling(plan, route)
 end
 
 local function flyers(centre, radii, y, count)
-  return circling("flyer", { centre = centre, radii = radii, y = y, count = count, gap = 0.09, speed = 6, bank = 20, scale = 0.6 })
+  return circling("flyer", {
+    centre = centre, radii = radii, y = y, count = count, gap = 0.09, speed = 6, bank = 20, scale = 0.6,
+  })
 end
 
 local function swimmers(centre, radii, count)

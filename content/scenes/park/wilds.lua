@@ -42,7 +42,7 @@ planting.overGrid(ISLAND, PATCH_SPACING, roll, function(x, z)
   if radius < 2 or ground.inland(x, z) < radius + 1 then return end
   local paint = roll { palette.meadow, palette.meadow, palette.shade(palette.grass, 0.93) }
   -- Each lies a hair above its neighbours, and all lie below the paving.
-  local y = 0.002 * (1 + #patches % 4)
+  local y = 0.001 * (1 + #patches % 4)
   table.insert(patches, group { position = { x, 0, z }, terrain.patch({ radius * 0.8, radius }, #patches, paint, y) })
 end)
 

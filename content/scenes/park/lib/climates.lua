@@ -15,7 +15,9 @@ local STAND_INS = {
   ["plants/trees/conifer_tall"] = inSnow "plants/trees/fir_tall",
   ["plants/trees/fruit"] = with(inSnow "plants/trees/fir", { comet = "props/curios/glowcap" }),
   ["plants/trees/spreading"] = { comet = "props/curios/glowcap" },
-  ["plants/bushes/wide"] = with(inSnow "props/curios/snowman", { amber = "props/curios/pumpkins", comet = "props/curios/meteor" }),
+  ["plants/bushes/wide"] = with(inSnow "props/curios/snowman", {
+    amber = "props/curios/pumpkins", comet = "props/curios/meteor",
+  }),
   ["props/rocks/medium"] = {
     amber = CRYSTALS, blossom = "props/curios/coral", aurora = CRYSTALS, ember = "props/curios/vent", comet = CRYSTALS,
   },
@@ -39,7 +41,9 @@ function climates.variantsOf(name)
       if not islands[shown] then table.insert(models, shown) end
       islands[shown] = with(islands[shown] or {}, { island })
     end
-    known[name] = each(models, function(shown) return { name = shown, only = IslandScenery { islands = islands[shown] } } end)
+    known[name] = each(models, function(shown) return {
+      name = shown, only = IslandScenery { islands = islands[shown] },
+    } end)
   end
   return known[name]
 end

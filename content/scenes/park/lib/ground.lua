@@ -4,11 +4,21 @@ local layout = require "lib.layout"
 
 local ground = {}
 
-local taken = {}
+--- Clearances are measured no further than this, so that only the areas round a point's cell need be looked at.
+local FAR, CELL = 6, 12
+local cells = {}
+
+local function cellAt(x, z) return x // CELL * 1000 + z // CELL end
 
 --- `area` is one of `layout.area`.
 function ground.take(area)
-  table.insert(taken, area)
+  for row = (area.south - FAR) // CELL, (area.north + FAR) // CELL do
+    for column = (area.east - FAR) // CELL, (area.west + FAR) // CELL do
+      local cell = cellAt(row * CELL, column * CELL)
+      cells[cell] = cells[cell] or {}
+      table.insert(cells[cell], area)
+    end
+  end
 end
 
 --- The ground beside the stretch between two { x, z } points.
@@ -23,10 +33,10 @@ for _, stall in ipairs(layout.foodStalls) do ground.take(stall) end
 for _, section in ipairs(layout.sections) do ground.take(section.ground) end
 for _, street in ipairs(layout.streets) do ground.takeStretch(street.from, street.to, layout.STREET_WIDTH) end
 
---- How far a point is from the nearest ground that is taken; 0 on it.
+--- How far a point is from the nearest ground that is taken; 0 on it, and never more than 6.
 function ground.clearance(x, z)
-  local least = math.huge
-  for _, area in ipairs(taken) do
+  local least = FAR * FAR
+  for _, area in ipairs(cells[cellAt(x, z)] or {}) do
     local dx = x < area.south and area.south - x or x > area.north and x - area.north or 0
     local dz = z < area.east and area.east - z or z > area.west and z - area.west or 0
     local squared = dx * dx + dz * dz

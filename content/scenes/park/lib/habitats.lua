@@ -37,7 +37,9 @@ local HABITATS = {
       tall = "ferns/tree ferns/tree trees/spreading trees/dark", low = "ferns/ground ferns/broad ferns/cycad",
       flat = "ferns/ground flowers/white flowers/toadstools",
     },
-    sights = { { "plants/ferns/broad", -4, -6, 0, 1.4 }, { "props/rocks/log", -5, 3, 20 }, { "plants/ferns/cycad", 5, 6 } },
+    sights = {
+      { "plants/ferns/broad", -4, -6, 0, 1.4 }, { "props/rocks/log", -5, 3, 20 }, { "plants/ferns/cycad", 5, 6 },
+    },
     animals = { { "sauropod", 1, 1, 205 } },
   },
   dig = {
@@ -59,7 +61,8 @@ local HABITATS = {
       flat = "flowers/tuft flowers/red fossils/bone",
     },
     sights = {
-      { "props/fossils/skull", -3, 5.5, 230, 1.2 }, { "props/fossils/bones", -4, -4 }, { "props/fossils/tusks", 5, 4, 70 },
+      { "props/fossils/skull", -3, 5.5, 230, 1.2 }, { "props/fossils/bones", -4, -4 },
+      { "props/fossils/tusks", 5, 4, 70 },
       { "props/fossils/footprint", -5, 0, 200, 1.3 },
     },
     animals = { { "tyrant", 1, -1, 215, "Idle" } },
@@ -88,7 +91,8 @@ local HABITATS = {
   crags = {
     floor = palette.edging,
     mix = {
-      tall = "trees/conifer trees/conifer_tall trees/conifer rocks/large", low = "rocks/medium rocks/mossy bushes/round",
+      tall = "trees/conifer trees/conifer_tall trees/conifer rocks/large",
+      low = "rocks/medium rocks/mossy bushes/round",
       flat = "rocks/pebbles flowers/tuft flowers/white",
     },
     sights = { { "props/rocks/crag", 5, 4, 0, 1.3 }, { "props/rocks/crag", 5, -6, 140 } },
@@ -130,7 +134,9 @@ local function thickets(habitat, ground, seed)
     local row = math.min(rows - 1, (x - area.south) // CLUMP)
     local column = math.min(columns - 1, (z - area.east) // CLUMP)
     local clump = clumps[row * columns + column + 1]
-    clump[#clump + 1] = planting.pick(mix, roll, x, z, room, beyondClearing(x + 3, z + 1.2) > 0)
+    -- Trees would hide the clearing, or whatever lies behind the section.
+    local headroom = beyondClearing(x + 3, z + 1.2) > 0 and z < area.west - 3.5 and z > area.east + 1.5
+    clump[#clump + 1] = planting.pick(mix, roll, x, z, room, headroom)
   end)
   return each(clumps, function(plants, index)
     local x, z = area.south + ((index - 1) // columns + 0.5) * CLUMP, area.east + ((index - 1) % columns + 0.5) * CLUMP

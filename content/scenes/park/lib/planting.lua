@@ -38,11 +38,12 @@ function planting.pick(mix, roll, x, z, room, headroom)
   return { name = roll(layer), x = x, z = z, rotation = roll(0, 360), scale = roll(0.85, 1.2) }
 end
 
---- Objects that show copies of a model, or on some islands what stands in for it there.
+--- What shows copies of a model, or on some islands what stands in for it there.
 function planting.renderers(name, places)
   return each(climates.variantsOf(name), function(variant)
     local options = { sway = SWAY[variant.name:match "^plants/(%a+)/"] }
-    return object(variant.name:match "[^/]+$") { variant.only or false, copies(variant.name, places, options) }
+    local renderer = copies(variant.name, places, options)
+    return variant.only and object(variant.name:match "[^/]+$") { variant.only, renderer } or renderer
   end)
 end
 

@@ -38,11 +38,15 @@ front.exit = EXIT
 
 local function floor(theme, bend)
   local queue = layout.area(HEAD[1] - LANE * 1.5, HEAD[3] - 1, HEAD[1] + LANE / 2, bend)
-  local function bed(area, round, paint)
-    return extrude(with(paving.corners(area, round), { position = { 0, 0.01, 0 }, paint = paint }))
+  local function bed(area, round, paint, y)
+    return extrude(with(paving.corners(area, round), { position = { 0, y, 0 }, paint = paint }))
   end
   return {
-    bed(RIDE, 5, palette.meadow), bed(PADDOCK, 1.5, palette.sand),
+    bed(RIDE, 5, palette.meadow, 0.006), bed(PADDOCK, 1.5, palette.sand, 0.01),
+    each(5, function(strip)
+      local mown = layout.area(RIDE.south + 1, strip * 5.6 - 18.2, RIDE.north - 1, strip * 5.6 - 15.4)
+      return bed(mown, 1.3, palette.shade(palette.meadow, 0.96), 0.01)
+    end),
     paving.area(layout.area(STREET_EDGE - 1.5, PADDOCK.west + 0.5, RIDE.south, HEAD[3] + 0.2)),
     paving.area(layout.area(queue.south - 0.2, queue.east, RIDE.south, bend + 0.2)),
     paving.inlay(paving.corners(queue, 0.6), palette.mix(theme.color, palette.cream, 0.72)),
@@ -134,7 +138,9 @@ local function border(theme, z)
     return index % 5 ~= 1 and { SHRUBS[index % #SHRUBS + 1], along(index), 0, index * 80, 0.85 } or nil
   end)
   local flags = Model(each({ 1, 6, 11 }, function(index)
-    return group { position = { along(index), 0, 0 }, rotation = 160, props.flag(index == 6 and theme.trim or theme.color) }
+    return group {
+      position = { along(index), 0, 0 }, rotation = 160, props.flag(index == 6 and theme.trim or theme.color),
+    }
   end))
   return { position = { 0, 0, z }, planting.show(planting.of(shrubs)), model(flags, { static = true }) }
 end
