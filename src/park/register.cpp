@@ -7,6 +7,8 @@
 #include "park/constructions/car_park/car_park_model_manager.h"
 #include "park/constructions/car_park/car_park_security_barrier.h"
 #include "park/constructions/entrance/ticket_entrance.h"
+#include "park/constructions/rides/seated_attractions.h"
+#include "park/constructions/rides/seated_rides.h"
 #include "park/constructions/stops/food_construction.h"
 #include "park/constructions/stops/photo_area.h"
 #include "park/constructions/stops/wc_area.h"
@@ -27,6 +29,7 @@
 #include "park/scenery/errand.h"
 #include "park/scenery/main_house_controller.h"
 #include "park/scenery/pet_way_control.h"
+#include "park/scenery/ride_dinosaurs.h"
 #include "park/scenery/stores.h"
 #include "park/scenery/sushi_income.h"
 
@@ -113,6 +116,20 @@ void RegisterSections(Registry& registry) {
   registry.Add<NotificationConstruction>("NotificationConstruction");
 }
 
+void RegisterSeatedRides(Registry& registry) {
+  registry.Add<FerrisWheel>("FerrisWheel");
+  registry.Add<GroundFerris>("GroundFerris");
+  registry.Add<Balloon>("Balloon");
+  registry.Add<Cinema>("Cinema");
+  registry.Add<WheelCar>("WheelCar");
+  registry.Add<SubFerrisWheel>("SubFerrisWheel");
+  registry.Add<SubBalloon>("SubBalloon");
+  registry.Add<SubBalloonActivateObject>("SubBalloonActivateObject");
+  registry.Add<SubCinema>("SubCinema");
+  registry.Add<DinoWheelAnim>("DinoWheelAnim");
+  registry.Add<AnimFlyDinoController>("AnimFlyDinoController");
+}
+
 void RegisterStops(Registry& registry) {
   registry.Add<AdditionalConstructionManager>("AdditionalConstructionManager");
   registry.Add<ExtraConstructionData>("ExtraConstructionData");
@@ -150,6 +167,7 @@ void RegisterPark(Registry& registry) {
   RegisterVisitors(registry);
   RegisterWayIn(registry);
   RegisterSections(registry);
+  RegisterSeatedRides(registry);
   RegisterStops(registry);
   RegisterScenery(registry);
 }
