@@ -6,5 +6,15 @@
 --   fields   any further fields of the kind
 --   ring     where the countdown ring hangs, if not over the queue's head
 --   extras   further components and children of the attraction's object
+
+--- The three templates of prefabs/rides/<name>.lua. The second and the third come with a development.
+local function models(name)
+  return each({ 0, 24, 99 }, function(level, index) return { level = level, url = "rides/" .. name .. "/level_" .. index } end)
+end
+
 return {
+  GROUND_FERRIS = { class = GroundFerris, models = models "egg_whirl" },
+  WHEEL = { class = FerrisWheel, models = models "bronto_wheel" },
+  BALLOON = { class = Balloon, models = models "ptero_balloons" },
+  CINEMA = { class = Cinema, models = models "tricera_cinema" },
 }
