@@ -48,7 +48,7 @@ layout.places = {
 
   harbour = area(-10, -30, -5, -14),
   investorPearl = around(10, -19, 5, 5),
-  boatHouse = area(14.5, -46, 22, -30),
+  boatHouse = area(7, -46, 22, -30),
   legendPet = around(-28, -39, 19, 19),
 
   lake = around(-2, 79, 18, 26),
@@ -139,7 +139,7 @@ layout.STREET_WIDTH = 4.4
 --- From the point that the camera looks at to the camera.
 layout.CAMERA_OFFSET = { -63, 90, -26 }
 --- The points that the player can bring to the middle of the screen.
-layout.panning = area(-34, -46, 150, 92)
+layout.panning = area(-34, -46, 150, 97)
 
 --- A popup's camera target that shows `position` in the upper half of the screen at the orthographic `size`.
 function layout.zoomTarget(position, size, level)

@@ -22,6 +22,12 @@ return Scene {
   require "scenes.park.security",
   require "scenes.park.entrance",
   require "scenes.park.guests",
+  require "scenes.park.sushi_stand",
+  require "scenes.park.main_house",
+  require "scenes.park.harbour",
+  require "scenes.park.lakeside",
+  require "scenes.park.boat_house",
+  require "scenes.park.finds",
 
   -- These follow every place.
   require "scenes.park.paths",

@@ -4,7 +4,6 @@
 
 namespace cove {
 
-void RegisterDebug([[maybe_unused]] Registry& registry) {
-}
+void RegisterDebug([[maybe_unused]] Registry& registry) {}
 
 }  // namespace cove

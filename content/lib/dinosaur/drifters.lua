@@ -89,4 +89,27 @@ function drifters.swimmer.plan(look)
   }
 end
 
+drifters.leviathan = { color = "3f6fe0", accent = "7fe3e6", saddle = { 0, 1.75, -0.2 }, gait = "swimming" }
+function drifters.leviathan.plan(look)
+  local spine = anatomy.spine(look, {
+    { 0.5, -8, 0.1, 0.2, part = "tailTip" }, { 0.1, -5.8, 0.6, 0.8, part = "tail" }, { 0, -3.2, 1.6, part = "body" },
+    { 0, 0, 2.2, 1.9 }, { 0.3, 2.6, 1.8, 1.6, part = "neck" }, { 0.7, 4, 1.45 },
+  })
+  return {
+    spine = spine,
+    headSize = 1.65,
+    face = { length = 2.5, width = 0.72, height = 0.45, teeth = true, gape = 9, eye = 0.42 },
+    mirror { flipper(look, "armR", { 1.8, 0.3, 1.3 }, 1.2), flipper(look, "legR", { 1.3, 0.3, -2.8 }, 0.85) },
+    anatomy.alongBack(spine, -6.6, -2.6, 4, function(size)
+      return shapes.cone { radius = 0.55, height = 0.6 + size * 0.6, sides = 4, scale = { 0.4, 1, 1 }, paint = look.accent }
+    end),
+    part "tailTip" {
+      loft {
+        sides = 4, ridge = true, paint = look.accent,
+        { 0, 0.4, -7.4, 0.15, 0.2 }, { 0, 0.9, -8.5, 0.22, 1.3 }, { 0, 2.4, -9.8, 0 },
+      },
+    },
+  }
+end
+
 return drifters

@@ -7,6 +7,10 @@ return {
   bubble_vip = "-What a way to arrive!-Only the best for me!-Keep the change!",
   bubble_chicken_seller = "-Chickens eat fish, right?-Catch of the day!-Back in a cluck!",
   bubble_fish_store = "-Fresh from the lake!-That one got away...-Something's biting!",
+  bubble_keeper = "-Dinner is coming, my dears!-Still got all my fingers!-Who wants a fish?",
+  bubble_crocodile = "-Snap!-I only want a hug.-Is that fish for me?",
+  bubble_wife = "-No fish, no dinner!-Off you go, dear.-Bring back a big one!",
+  bubble_husband = "-Yes, dear.-I was just about to!-Back before sunset!",
   Dino = "-Rawr!-Is it lunch yet?-One more lap?-Phew, my poor feet!",
 
   bubble_wish_carousel = "-I'd love a carousel!-Only one ride?",

@@ -1,5 +1,6 @@
 -- The pooled effects of the EffectManager.
 local effects = require "lib.effects"
+local tapSign = require "lib.tap_sign"
 
 local function selfReturning(effect, name, seconds)
   return effect(name) { system = { playOnEnable = true }, ReturnPoolAfterSecond { delaySecond = seconds } }
@@ -10,5 +11,5 @@ return {
   photo = selfReturning(effects.photoFlash, "TakePic", 1),
   takeGuest = selfReturning(effects.poof, "TakeGuestFx", 1),
   -- Whoever takes this one returns it.
-  collectMoney = effects.glow "CollectMoneyFx" {},
+  collectMoney = effects.glow "CollectMoneyFx" { tapSign("Sign", "icons/money", { position = { 0, 1.5, 0 } }) },
 }

@@ -22,6 +22,7 @@ return object "Pools" {
     groups = {
       group("Guest", "guests", 3),
       group("Car", "cars", 1),
+      group("RandomItem", "finds", 0),
     },
   },
 }
