@@ -28,6 +28,7 @@ return Scene {
   require "scenes.park.lakeside",
   require "scenes.park.boat_house",
   require "scenes.park.finds",
+  require "scenes.park.boosters",
 
   -- These follow every place.
   require "scenes.park.paths",

@@ -30,7 +30,8 @@ void MoneyEffect::StartEffect(double value) {
   text.SetText("+" + EconomyManager::ConvertToFormatCurrency(value));
   TweenPositionY(object, Position().y + kRise, kSeconds);
   TweenFade(text, 0, kSeconds).From(1.0F).OnComplete(ObjectPool::UseOf(object), [&object] {
-    ObjectPool::Return(object);
+    const bool isPooled = ObjectPool::UseOf(object) != Owner(&object);
+    isPooled ? ObjectPool::Return(object) : object.Destroy();
   });
 }
 

@@ -10,7 +10,7 @@ class MoneyEffect final : public Component {
   /// Takes one from the pool "moneyText" and starts it.
   static void Show(Vec3 position, double value);
 
-  /// It returns itself to its pool when it has faded.
+  /// When it has faded it returns to its pool, or goes if it has none.
   void StartEffect(double value);
 
   void Check(const ContentCheck& check) const override;

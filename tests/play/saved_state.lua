@@ -4,6 +4,8 @@
 -- run: recover
 
 -- A value for every kind of stored key that no part of the game changes by itself in the first seconds.
+local game = require "lib.game"
+
 local SAVED = {
   IsTutoriaShowed = 1, IsTutoriaBuildNewGameShowed = 1, IsTutoriaBuildNewIslandShowed = 1, IsSkipTut = 1,
   IsHandSkipTutAppear = 1, IsShowedNotificationBuildingSkipTut = 1, IsShowedNotificationCarParkSkipTut = 1,
@@ -43,6 +45,7 @@ local runs = {}
 function runs.play()
   for key, value in pairs(SAVED) do store.set(key, value) end
   enter_park()
+  game.pass_offline_offer()
   set_money(QUIT_WITH)
   set_gold(40)
 end

@@ -17,6 +17,7 @@ return object "Canvas" {
 
   -- What always lies over the park.
   require "scenes.interface.display",
+  require "scenes.interface.booster_buttons",
 
   -- The popups. Each is always active, and shows and hides a group of its own.
   kit.group "ConstructionManager" {
@@ -26,6 +27,7 @@ return object "Canvas" {
   },
 
   -- Dialogs, and then the tutorial.
+  require "scenes.interface.offer_dialog",
 
   -- Above everything.
   development and require "scenes.interface.developer_panel",

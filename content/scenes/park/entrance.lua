@@ -47,6 +47,7 @@ local function booth(z, number)
         model "people/staff/attendant",
         animate "people/idle",
       },
+      FreeCheckInFx { fx = "Sparkle" },
       effects.glow "Sparkle" { active = false, position = { 0, 1.5, 0 }, scale = 0.55 },
     },
     countdownRing(named("Booth ring")[number]) { position = { 0, 4.2, 0 }, scale = 0.8 },

@@ -30,8 +30,6 @@ class DialogManager final : public Component {
   /// Empties the present panel's reward when asked about the investor's money.
   void SetContentDialog(DialogType dialogType) const;
 
-  void Check(const ContentCheck& check) const override;
-
   /// Still set while an accepted reward is being granted.
   bool isShow = false;
   /// The showers for whoever pays out money or gold.

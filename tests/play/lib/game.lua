@@ -6,11 +6,24 @@ function game.await_park()
   wait_until(function() return scene() == "Backup" end, 10)
 end
 
---- Starts in the park as a player who has been through the tutorial; `stored` are further keys of the save.
-function game.start(stored)
+--- Loads the park of a player who has been through the tutorial; `stored` are further keys of the save.
+function game.load(stored)
   store.set("IsTutoriaShowed", 1)
   for key, value in pairs(stored or {}) do store.set(key, value) end
   game.await_park()
+end
+
+--- Declines the offline offer, which stands in front of the park at every start, without waiting for the cover to lift.
+function game.pass_offline_offer()
+  wait_until(function() return find("Dialog").visible end, 1)
+  frames(1)
+  send("CloseAllPopup")
+end
+
+--- Loads the park and gets past the offline offer.
+function game.start(stored)
+  game.load(stored)
+  game.pass_offline_offer()
 end
 
 function game.expect_equal(actual, expected, what)

@@ -1,0 +1,9 @@
+#pragma once
+
+namespace cove {
+
+class Registry;
+
+void RegisterBoosters(Registry& registry);
+
+}  // namespace cove
