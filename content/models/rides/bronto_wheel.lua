@@ -8,9 +8,9 @@ local size = require("models.rides.lib.measures").wheel
 
 local ARMS = 8
 local LOOKS = {
-  { rim = palette.blue, spokes = palette.white, inner = palette.orange, deck = palette.woodLight, edge = palette.wood },
-  { rim = palette.blue, spokes = palette.white, inner = palette.yellow, deck = "cfeaff", edge = palette.blue },
-  { rim = palette.gold, spokes = palette.white, inner = palette.blue, deck = "9fd4ff", edge = palette.gold },
+  { rim = palette.blue, inner = palette.orange, edge = palette.wood, deck = palette.woodLight, planks = "cf9a60" },
+  { rim = palette.blue, inner = palette.yellow, edge = palette.blue, deck = palette.cream, planks = palette.yellow },
+  { rim = palette.red, inner = palette.blue, edge = palette.gold, deck = palette.white, planks = palette.red },
 }
 
 --- Lying flat, with its face up.
@@ -31,25 +31,30 @@ local function flatWheel(level)
     level == 3 and hoop(0.84, 0.16, palette.white),
     shapes.around(ARMS, 0, function(index)
       return {
-        shapes.rod { from = { 0, 0, 0 }, to = { 0, 0, radius }, radius = 0.2, sides = 4, paint = look.spokes },
+        shapes.rod { from = { 0, 0, 0 }, to = { 0, 0, radius }, radius = 0.2, sides = 4, paint = palette.white },
         shapes.rod { from = { 0, 0, radius }, to = { 0, size.reach - 0.9, radius }, radius = 0.16, sides = 4, paint = palette.white },
         shapes.ball { position = { 0, 0.3, radius }, radius = 0.7, sides = 6, paint = palette.accents[(index - 1) % 4 + 1] },
         each({ -1, 1 }, function(side)
           local to = fairground.polar(radius, side * 180 / ARMS)
-          return shapes.rod { from = { 0, 0, radius * 0.64 }, to = to, radius = 0.11, sides = 3, paint = look.spokes }
+          return shapes.rod { from = { 0, 0, radius * 0.64 }, to = to, radius = 0.11, sides = 3, paint = palette.white }
         end),
       }
     end),
     level == 2 and group { rotation = 180 / ARMS, shapes.around(ARMS, 0, petal) },
     level == 3 and group { position = { 0, 0.2, 0 }, shapes.around(12, 0, petal) },
-    level > 1 and shapes.around(24, radius, fairground.bulb({ 0, 0.4, 0 }, 0.27)),
-    level == 3 and group {
-      rotation = 180 / ARMS,
-      shapes.around(ARMS, radius + 0.9, extrude { points = shapes.star(0.9, 0.42), height = 0.25, paint = palette.yellow }),
-    },
     shapes.cylinder { position = { 0, -1.6, 0 }, radius = 0.5, height = 1.6, paint = palette.iron },
     shapes.cylinder { radius = 1 + level * 0.3, height = 0.6, bevel = 0.15, sides = 12, paint = look.rim },
-    extrude { position = { 0, 0.6, 0 }, points = shapes.star(0.85 + level * 0.3, 0.4 + level * 0.14), height = 0.2, paint = palette.white },
+  }
+end
+
+local function flatLights(level)
+  local radius = size.radius[level]
+  local function star(reach) return extrude { points = shapes.star(reach, reach * 0.47), height = 0.2, paint = "ffe96b" } end
+  return {
+    group { position = { 0, 0.6, 0 }, star(0.85 + level * 0.3) },
+    level > 1 and shapes.around(32, radius, fairground.bulb({ 0, 0.4, 0 }, 0.27)),
+    level == 3 and shapes.around(16, radius * 0.64, fairground.bulb({ 0, 0.3, 0 }, 0.22, palette.white)),
+    level == 3 and group { rotation = 180 / ARMS, shapes.around(ARMS, radius + 1, star(0.95)) },
   }
 end
 
@@ -59,7 +64,7 @@ local function gondola(level)
   return Model {
     position = { 0, 0, 0.9 },
     group {
-      position = { 0, floor, 0 }, scale = { 1, 1, 0.72 },
+      position = { 0, floor, 0 }, scale = { 1.1, 1, 0.8 },
       lathe {
         sides = 10, paint = level == 1 and "f0f0f0" or stripes { palette.white, "dcdcdc" },
         { 0.8, -0.35 }, { 1.35, 0.1 }, { 1.45, 0.75, paint = palette.white }, { 1.55, 0.95 },
@@ -86,6 +91,7 @@ local function stand(level)
       position = { 0, 0, front - 0.6 },
       extrude { points = shapes.rectangle(12, 5.4), round = 1.5, height = 0.5, paint = look.edge },
       extrude { points = shapes.rectangle(11, 4.4), round = 1.2, height = 0.6, paint = look.deck },
+      shapes.row(5, { -4.2, 0.6, 0 }, { 4.2, 0.6, 0 }, box { size = { 1.05, 0.03, 4.2 }, paint = look.planks }),
       box { position = { 0, 0, 3.1 }, size = { 4.5, 0.3, 1 }, paint = look.edge },
       mirror { group { position = { 0, 0.6, 0 }, props.fence { style = "rope", color = palette.blue, { 2.4, 2.2 }, { 5.2, 2 } } } },
     },
@@ -105,6 +111,7 @@ end
 local models = { calf = dinosaur.sauropod { scale = 0.33, head = 1.9, color = palette.teal, accent = palette.yellow } }
 for level = 1, 3 do
   models["wheel_" .. level] = Model { group { rotation = { 90, 0, 0 }, flatWheel(level) } }
+  models["lights_" .. level] = Model { group { rotation = { 90, 0, 0 }, flatLights(level) } }
   models["gondola_" .. level] = gondola(level)
   models["stand_" .. level] = stand(level)
 end

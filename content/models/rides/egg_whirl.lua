@@ -16,14 +16,14 @@ local cup = Model { group { scale = size.cupRadius, fairground.shell(palette.whi
 local function lining(level)
   return Model {
     paint = palette.white,
-    lathe { sides = 10, { 0.8, 0.3 }, { 1.6, 0.6 }, { 1.85, 1.2 }, { 1.62, 0.8 }, { 0.85, 0.8 }, { 0.85, 0.55 }, { 0, 0.55 } },
+    lathe { sides = 10, { 0.9, 0.3 }, { 1.85, 0.7 }, { 2.15, 1.35 }, { 1.9, 0.95 }, { 1, 0.95 }, { 1, 0.65 }, { 0, 0.65 } },
     shapes.around(10, size.cupRadius * 0.93, function(index)
       return shapes.cone {
-        position = { 0, 0.8 + index % 2 * 0.15, 0 }, rotation = { 112, 0, 0 }, radius = 0.2 + index % 2 * 0.12,
+        position = { 0, 0.95 + index % 2 * 0.15, 0 }, rotation = { 112, 0, 0 }, radius = 0.2 + index % 2 * 0.12,
         height = 0.12, sides = 6,
       }
     end),
-    lathe { sides = 12, { 1.3, 0 }, { 2 + level * 0.12, 0.2 } },
+    lathe { sides = 12, { 1.3, 0 }, { 2.1 + level * 0.12, 0.2 } },
   }
 end
 
@@ -45,12 +45,12 @@ local function turntable(level)
     shapes.around(4, size.cupRing, function(index)
       return {
         shapes.torus { radius = 0.85, thickness = 0.25, rows = 3, sides = 8, position = { 0, 0.1, 0 }, paint = straw },
-        group { scale = 1.65, props.egg(palette.cream, palette.accents[index + 2]) },
+        group { scale = 1.9, props.egg(palette.white, palette.accents[index + 2]) },
       }
     end),
     group {
       rotation = 45,
-      shapes.around(4, radius - 1.8, function(index)
+      shapes.around(4, radius - 1.6, function(index)
         if level > 1 then return use(Model { fairground.hatchling(palette.accents[index + 1]) }) { scale = 0.8 } end
         return foliage.rosette { count = 6, length = 1.2, width = 0.3, rise = 0.7, tip = 0.3, color = palette.leaf, seed = index }
       end),
@@ -64,7 +64,7 @@ local function pedestal(level)
   local candy = stripes { palette.white, level == 3 and palette.gold or palette.purple }
   return lathe {
     sides = 12, paint = palette.pink,
-    { 2.7, 0 }, { 2.7, 1.4, paint = candy }, { 1.6, 1.7 }, { 1.2, top - 0.8, paint = palette.purple }, { 2.3, top },
+    { 2.5, 0 }, { 2.5, 1.4, paint = candy }, { 1.6, 1.7 }, { 1.2, top - 0.8, paint = palette.purple }, { 2.3, top },
   }
 end
 

@@ -23,15 +23,15 @@ local function craft(level)
   local belt = size.ropes + radius * 1.2
   return Model {
     lathe {
-      sides = 10, paint = checks { palette.woodLight, palette.wood },
+      sides = 10, scale = { 1.2, 1, 1.2 }, paint = checks { palette.woodLight, palette.wood },
       { 1.3, 0 }, { 1.62, 0.5 }, { 1.7, 1, paint = trim }, { 1.85, 1.2 }, { 1.55, 1.2, paint = palette.thatch },
       { 1.5, 0.65 }, { 0, 0.65 },
     },
     group {
       rotation = 45,
       shapes.around(4, 0, {
-        shapes.rod { from = { 0, 1.1, 1.7 }, to = { 0, size.ropes + 0.3, radius * 0.4 }, radius = 0.06, sides = 3, paint = palette.cream },
-        level > 1 and fairground.bulb({ 0, 0.6, 1.9 }, 0.36, trim),
+        shapes.rod { from = { 0, 1.1, 2.05 }, to = { 0, size.ropes + 0.3, radius * 0.4 }, radius = 0.06, sides = 3, paint = palette.cream },
+        level > 1 and fairground.bulb({ 0, 0.6, 2.25 }, 0.36, trim),
       }),
     },
     props.flame({ 0, size.ropes - 1, 0 }, 1.2),
@@ -44,8 +44,8 @@ local function craft(level)
 end
 
 local function pads(level)
-  local deck = ({ palette.woodLight, palette.white, palette.white })[level]
-  local edge = ({ palette.wood, palette.orange, palette.gold })[level]
+  local deck = ({ palette.woodLight, palette.cream, palette.white })[level]
+  local edge = ({ palette.wood, palette.sky, palette.gold })[level]
   return Model {
     box { position = { size.padLine, 0, 0 }, size = { 2.6, size.deck - 0.2, 20 }, paint = edge },
     box { position = { size.padLine - 2.5, 0, 0 }, size = { 4, 0.25, 2.4 }, paint = edge },
@@ -132,8 +132,12 @@ local pond = { smooth = 3, { 4.5, -3.5 }, { 5, 0 }, { 4.5, 3.5 }, { 1.5, 5.5 }, 
 
 local models = {
   rainbow = Model { rainbow() },
-  pond = Model { lake(with(pond, { position = { 0, 0.14, 0 } })) },
-  bank = Model { extrude(with(pond, { height = 0.1, grow = 0.7, paint = palette.sand })) },
+  pond = Model {
+    extrude(with(pond, { height = 0.1, grow = 0.7, paint = palette.sand })),
+    extrude(with(pond, { height = 0.13, paint = "7fe3e6" })),
+    extrude(with(pond, { height = 0.16, grow = -0.8, paint = "4fd0e6" })),
+  },
+  mooring = Model { shapes.cylinder { radius = 1.5, height = 0.25, bevel = 0.1, paint = palette.wood } },
   windsock = Model {
     shapes.cylinder { radius = 0.14, height = 5.4, sides = 5, paint = palette.white },
     part "flag" { pivot = { 0, 5, 0 }, part "flagTip" { pivot = { 0, 5, 1.4 } } },

@@ -36,12 +36,19 @@ local function frill(level)
       points = shapes.rectangle(WIDE * 2 + 0.14, HIGH * 2 + 0.14, { 0, size.picture }), round = 0.1, thickness = 0.06,
       paint = palette.ink,
     },
-    level > 1 and each(26, function(index) return fairground.bulb(onFrill(index * 360 / 26, 0.98, 0.06), 0.045) end),
-    level > 1 and each(level * 2 - 3, function(index)
-      local aside = index - (level - 1)
+  }
+end
+
+local function frillLights(level)
+  return Model {
+    each(14 + level * 6, function(index)
+      return fairground.bulb(onFrill(index * 360 / (14 + level * 6), 0.98, 0.06), 0.05)
+    end),
+    each(level * 2 - 1, function(index)
+      local aside = index - level
       return shapes.plate {
-        position = { aside * 0.42, size.picture + HIGH + 0.25 - math.abs(aside) * 0.04, 0 },
-        points = shapes.star(0.17 - math.abs(aside) * 0.04, 0.07), thickness = 0.08, paint = palette.gold,
+        position = { aside * 0.34, size.picture + HIGH + 0.26 - aside * aside * 0.02, 0 }, thickness = 0.08,
+        points = shapes.star(0.17 - math.abs(aside) * 0.035, 0.075 - math.abs(aside) * 0.015), paint = palette.yellow,
       }
     end),
   }
@@ -78,7 +85,7 @@ local function head(level)
     part "tail" { pivot = { 0.9, 0.3, -0.7 } },
     loft {
       sides = 8, smooth = 2, paint = bands { HIDES[level], palette.shade(HIDES[level], 0.86) },
-      { 0, 0.4, -0.6, 0.45 }, { 0.9, 0.3, -0.7, 0.32 }, { 1.55, 0.18, -0.45, 0.19, part = "tail" }, { 1.75, 0.14, 0, 0.12 },
+      { 0, 0.35, -1, 0.42 }, { 0.9, 0.28, -0.8, 0.3 }, { 1.55, 0.18, -0.45, 0.19, part = "tail" }, { 1.75, 0.14, 0, 0.12 },
       { 1.6, 0.3, 0.35, 0 },
     },
   }
@@ -167,6 +174,7 @@ local models = {
 }
 for level = 1, 3 do
   models["frill_" .. level] = frill(level)
+  models["lights_" .. level] = frillLights(level)
   models["head_" .. level] = head(level)
   models["sofa_" .. level] = sofa(level)
 end

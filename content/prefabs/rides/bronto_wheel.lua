@@ -22,13 +22,16 @@ local function eachArm(index, make)
   return each({ ARM_ANGLES[index], ARM_ANGLES[index] + 180 }, function(degrees) return make("Arm " .. degrees, degrees) end)
 end
 
-local function gondolas(level)
+local function gondolas(level, hub)
+  local lean = math.rad(size.lean)
   return ride.wheelCars(function(index)
-    return eachArm(index, function(arm)
+    return eachArm(index, function(arm, degrees)
+      local x, y, z = table.unpack(armEnd(level, degrees))
       return object "Gondola" {
+        position = { x, hub + y * math.cos(lean) + z * math.sin(lean), z * math.cos(lean) - y * math.sin(lean) },
         PositionConstraint { source = arm },
         model(MODELS .. "gondola_" .. level, { tint = TINTS[index] }),
-        each({ -0.55, 0.55 }, function(x) return ride.seat { x, 0.6 - size.drop, 0.8 } end),
+        each({ -0.62, 0.62 }, function(x) return ride.seat { x, 0.6 - size.drop, 0.8 } end),
       }
     end)
   end)
@@ -71,6 +74,8 @@ local garden = ride.plant {
   { "plants/trees/spreading", 11, 12 }, { "plants/palms/tall", 10.5, -11 }, { "plants/trees/round", 7, -14.8 },
   { "plants/ferns/tree", 7, 15 }, { "plants/bushes/wide", 12, 5 }, { "plants/bushes/light", 12, -5 },
   { "props/rocks/medium", 2.5, 14.8 }, { "plants/ferns/ground", 2.5, -14.8 }, { "plants/flowers/mixed", 12, 0 },
+  { "plants/ferns/ground", -2.5, -9 }, { "plants/ferns/broad", -2, 9.5 }, { "props/rocks/pebbles", -3.5, 6.5 },
+  { "props/fossils/bones", 0, -12 }, { "props/furniture/bench", -10.5, 7.3, 180 }, { "props/furniture/barrel", -6, -8.5 },
   { "plants/ferns/broad", -3.5, -14.5 }, { "plants/ferns/cycad", -3.5, 14.7 },
   { "plants/bushes/white", -11, 14.5 }, { "plants/bushes/red", -11, -14.5 }, { "plants/flowers/yellow", -6.5, 10 },
   { "plants/flowers/red", -6.3, -11.3 }, { "plants/bushes/wide", -7, -15 }, { "plants/ferns/ground", -6.8, 14.7 },
@@ -87,13 +92,13 @@ local function build(level)
       object "Axle" {
         position = { 0, hub, 0 }, rotation = { -size.lean, 0, 0 },
         object "Pivot" {
-          model(MODELS .. "wheel_" .. level),
+          model(MODELS .. "wheel_" .. level), object "Lights" { model(MODELS .. "lights_" .. level, ride.GLOWING) },
           each(ride.VEHICLES, function(index)
             return eachArm(index, function(arm, degrees) return object(arm) { position = armEnd(level, degrees) } end)
           end),
         },
       },
-      gondolas(level),
+      gondolas(level, hub),
     }),
   }
 end
@@ -108,7 +113,7 @@ end
 local function pair(name, x, z) return { ride.plant { { name, x, z }, { name, x, -z } } } end
 
 return ride.levels("WHEEL", build, {
-  [5] = { ride.plant { { "props/furniture/balloons", -11, 7.5 } } },
+  [5] = { ride.plant { { "props/furniture/balloons", -11.5, 9.3 } } },
   [10] = calf(-9, 12, -160, "Idle"),
   [17] = pair("props/furniture/lamp_double", -7, 8.8),
   [35] = pair("props/flags/yellow", -1, 15.5),

@@ -5,6 +5,8 @@ local ride = {
   VEHICLES = 4, SEATS = 4,
   --- The rotation that turns what faces +z towards the queue.
   FRONT = -90,
+  --- Options for a model that gives light of its own.
+  GLOWING = { shader = "Unlit", shadow = false },
 }
 
 function ride.still(shape) return model(shape, { static = true }) end
@@ -23,9 +25,10 @@ function ride.names(prefix)
 end
 
 --- The vehicles "Car 1"... of a wheel, the balloons or the cinema; `make(index)` gives an object's fields.
+--- The first is there from the start, and so in the ride's portrait.
 function ride.wheelCars(make)
   return each(ride.names "Car", function(name, index)
-    return object(name)(with(make(index), { active = false, WheelCar {} }))
+    return object(name)(with(make(index), { active = index == 1, WheelCar {} }))
   end)
 end
 
