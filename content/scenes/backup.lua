@@ -36,5 +36,6 @@ return Scene {
   require "scenes.park.wilds",
 
   -- The interface.
+  require "scenes.interface.notices",
   require "scenes.interface.canvas",
 }

@@ -1,21 +1,12 @@
 -- What all attractions have in common: how they level up, gain seats and lengthen their queues.
 local curves = require "data.lib.curves"
+local DEVELOPMENTS = require "data.lib.developments"
 local figures = require "data.lib.figures"
 local zoom = require "data.lib.zoom"
 
 -- Each level costs a tenth more than the last, and adds a quarter of the first ticket's price.
 local LEVEL_PRICE_GROWTH = 1.1
 local TICKET_GAIN = 0.25
-
--- The last development is the highest level. The tutorial's nine upgrades reach the first.
-local DEVELOPMENTS = {
-  { level = 10, percent = 50, title = "development_paint" },
-  { level = 25, percent = 100, title = "development_fossils" },
-  { level = 50, percent = 100, title = "development_lights" },
-  { level = 100, percent = 150, title = "development_jungle" },
-  { level = 175, percent = 200, title = "development_amber" },
-  { level = 250, percent = 300, title = "development_legend" },
-}
 
 -- Every vehicle seats four. Seats and queue places cost a multiple of the attraction's first level.
 local SEATS_PER_VEHICLE = 4
@@ -27,6 +18,7 @@ local function column(rows, name)
 end
 
 local developments = MultiplierData {
+  lstIcon = each(DEVELOPMENTS, function() return "icons/check" end),
   lstLevelDevelopment = column(DEVELOPMENTS, "level"),
   lstMultiplier = column(DEVELOPMENTS, "percent"),
 }

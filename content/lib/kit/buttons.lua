@@ -73,8 +73,9 @@ kit.price_button = button({
     },
     basics.group(o.names.max) {
       active = false,
+      CanvasGroup { keepsColors = true },
       Image { sprite = "skins/button_orange" },
-      basics.text "max label" { place = at.fill(10, 2, 10, LIP), style = "title", key = o.maxKey, size = 32 },
+      basics.text "max label" { place = at.fill(10, 2, 10, LIP), style = "title", on = "orange", key = o.maxKey },
     },
   }
 end)

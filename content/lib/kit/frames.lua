@@ -52,7 +52,8 @@ kit.sheet = window(at.bottom_strip(10, 650, 14))
 --- One line of a list: an icon on a tile, a heading above a caption, and `room` on the right for a button.
 kit.row = define({
   place = at.line(112), icon = false, key = false, text = false, captionKey = false, caption = false, localized = false,
-  color = colors.white, room = 216, names = { icon = "row icon", title = "row title", caption = "row caption" },
+  upperCase = false, color = colors.white, room = 216,
+  names = { icon = "row icon", title = "row title", caption = "row caption" },
 }, function(o)
   local left = o.icon and 114 or 22
   local hasCaption = o.captionKey or o.caption
@@ -61,7 +62,7 @@ kit.row = define({
     o.icon and basics.tile "row tile" { place = at.left(12, 0, 88), icon = o.icon, names = { icon = o.names.icon } },
     basics.text(o.names.title) {
       place = hasCaption and at.middle_strip(21, 42, left, o.room) or at.fill(left, 6, o.room, 6),
-      style = "heading", align = "Left", key = o.key, text = o.text, localized = o.localized,
+      style = "heading", align = "Left", key = o.key, text = o.text, localized = o.localized, upperCase = o.upperCase,
     },
     hasCaption and basics.text(o.names.caption) {
       place = at.middle_strip(-21, 54, left, o.room), style = "caption", align = "Left",

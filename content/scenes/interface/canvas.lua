@@ -21,7 +21,15 @@ return object "Canvas" {
 
   -- The popups. Each is always active, and shows and hides a group of its own.
   kit.group "ConstructionManager" {
+    ConstructionInfoPopupManager {
+      carParkInfoPopup = "ParkingInfoPopup", entranceTicketInfoPopup = "EntranceTicketInfoPopup",
+      gameInParkInfoPopup = "GameInParkInfoPopup", restroomInfoPopup = "RestroomInfoPopup",
+    },
     -- The constructions' sheets.
+    require "scenes.interface.restroom_popup",
+    require "scenes.interface.car_park_popup",
+    require "scenes.interface.entrance_popup",
+    require "scenes.interface.attraction_popup",
 
     -- The screens, which cover them.
   },

@@ -19,6 +19,7 @@ void CanvasGroup::Describe(Fields& fields) {
   fields("alpha", _alpha);
   fields("interactable", _interactable);
   fields("blocksTaps", _blocksTaps);
+  fields("keepsColors", _keepsColors);
 }
 
 }  // namespace cove

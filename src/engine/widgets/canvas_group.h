@@ -19,12 +19,15 @@ class CanvasGroup final : public Component, public WidgetEffect {
   void SetBlocksTaps(bool blocks) { _blocksTaps = blocks; }
 
   void Apply(Placement& placement) const override;
+  void ApplyToLook(Placement& placement) const override { placement.greyed &= !_keepsColors; }
   void Describe(Fields& fields) override;
 
  private:
   float _alpha = 1;
   bool _interactable = true;
   bool _blocksTaps = true;
+  /// It is not greyed with the button that it lies on.
+  bool _keepsColors = false;
 };
 
 }  // namespace cove

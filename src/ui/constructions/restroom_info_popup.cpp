@@ -1,0 +1,103 @@
+#include "ui/constructions/restroom_info_popup.h"
+
+#include <cmath>
+
+#include <fmt/format.h>
+
+#include "engine/text/culture.h"
+#include "engine/text/localization.h"
+#include "engine/text/text.h"
+#include "engine/widgets/button.h"
+#include "engine/widgets/image.h"
+#include "state/data/restroom_data.h"
+#include "state/data/table.h"
+#include "state/game_data_manager.h"
+#include "state/messages.h"
+#include "ui/buttons/price_button.h"
+
+namespace cove {
+namespace {
+
+using State = GameDataManager;
+constexpr ConstructionType kRestroom = ConstructionType::RESTROOM;
+constexpr Color kGreen = Color::FromBytes(105, 214, 70);
+
+const RestroomData& Data() { return *State::Instance->restroomData; }
+bool IsAtLastLevel() { return State::currentLevelRestroom >= Data().LevelMax - 1; }
+bool HasAllToilets() { return State::currentToilet >= Data().MaxToilet; }
+double LevelPrice() { return Data().CostBase * std::pow(Data().Rate, State::currentLevelRestroom.Get()); }
+double ToiletPrice() { return NearestRow(Data().LstPriceToilet, State::currentToilet); }
+
+}  // namespace
+
+void RestroomInfoPopup::Offering::ShowPrice(std::string text, bool usable) const {
+  price->SetText(std::move(text));
+  SetUsable(*button, usable, {.usable = kGreen});
+}
+
+void RestroomInfoPopup::Offering::ShowMaximum() const {
+  price->SetText(Localize("max"));
+  SetUsable(*button, false, {.tooDear = kGreen});
+  caption->SetActive(false);
+}
+
+void RestroomInfoPopup::OnFirstRun() {
+  SetUpPopup();
+  _currentLevelTxt = Find<Text>("CurrentLevelTxt");
+  _restroomTxt = Find<Text>("RestroomTxt");
+  _bgFillAmountLevelImg = Find<Image>("BgFillAmount");
+  _level = {Find<Button>("UpgradeRestroomBtn"), Find<Text>("UpgradeRestroomPriceTxt"), &Find("UpgradeRestroomInfoTxt")};
+  _toilet = {Find<Button>("BuildToletBtn"), Find<Text>("BuildToletPriceTxt"), &Find("BuyToletInfoTxt")};
+}
+
+void RestroomInfoPopup::InitPopup(ConstructionType type) {
+  if (type != kRestroom) return;
+  Show();
+  ListenWhileOpen(ConstString::EventTotalMoneyChange, [this] { UpdateStateUpgradeButton(); });
+  ListenWhileOpen(ConstString::CloseAllPopup, [this] { ClosePopup(); });
+  ListenWhileOpen(MessageName::Upgrade(kRestroom, UpgradeType::_UPGRADE_REDUCE_TIME), &CallbackUpgradeReduceTimeUse);
+  ListenWhileOpen(MessageName::Upgrade(kRestroom, UpgradeType::_UPGRADE_SEATING), &CallbackBuyNewTolet);
+
+  Find<Text>("MaxLevelTxt")->SetText(fmt::format("LEVEL {}", Data().LevelMax));
+  Find<Text>("DurationTxt")->SetText("12S");
+  UpdateStateUpgradeButton();
+}
+
+void RestroomInfoPopup::ClosePopup() {
+  Hide();
+  Bus().Send(ConstString::ClosePopupConstruction);
+}
+
+void RestroomInfoPopup::UpdateStateUpgradeButton() const {
+  if (IsAtLastLevel()) {
+    _level.ShowMaximum();
+  } else {
+    _level.ShowPrice(MoneyText(LevelPrice()), CanPay(LevelPrice()));
+  }
+  const int shownLevel = State::currentLevelRestroom + 1;
+  _currentLevelTxt->SetText(fmt::format("LEVEL {}", shownLevel));
+  _bgFillAmountLevelImg->SetFill(static_cast<float>(shownLevel) / static_cast<float>(Data().LevelMax));
+
+  if (HasAllToilets()) {
+    _toilet.ShowMaximum();
+  } else {
+    _toilet.ShowPrice(FormatNumber(ToiletPrice()), CanPay(ToiletPrice()));
+  }
+  _restroomTxt->SetText(fmt::format("{}/8", State::currentToilet.Get()));
+}
+
+void RestroomInfoPopup::CallbackUpgradeReduceTimeUse() {
+  const double price = std::round(LevelPrice() * 100) / 100;
+  if (!CanPay(price) || IsAtLastLevel()) return;
+  ++State::currentLevelRestroom;
+  State::totalMoney -= price;
+}
+
+void RestroomInfoPopup::CallbackBuyNewTolet() {
+  const double price = ToiletPrice();
+  if (HasAllToilets() || !CanPay(price)) return;
+  ++State::currentToilet;
+  State::totalMoney -= price;
+}
+
+}  // namespace cove
