@@ -3,6 +3,7 @@
 local dinosaur = require "lib.dinosaur"
 local foods = require "scenes.park.lib.foods"
 local footpaths = require "scenes.park.lib.footpaths"
+local ground = require "scenes.park.lib.ground"
 local layout = require "lib.layout"
 local palette = require "lib.palette"
 local paving = require "scenes.park.lib.paving"
@@ -22,6 +23,7 @@ local function square(place, north)
   local toStreet = 1.5 * streetSide(place)
   local area = layout.area(-place.depth / 2, -place.width / 2 + math.min(0, toStreet), north,
                            place.width / 2 + math.max(0, toStreet))
+  ground.take(layout.area(place.south, place.z + area.east, place.x + north, place.z + area.west))
   return object "Square" { paving.show(paving.area(area, 1.4)) }
 end
 

@@ -6,7 +6,7 @@ local planting = require "scenes.park.lib.planting"
 local terrain = require "scenes.park.lib.terrain"
 
 local ISLAND = layout.area(-44, -60, 170, 106)
-local SPACING, PATCH_SPACING = 2.7, 9
+local SPACING, PATCH_SPACING = 3, 9
 local BEACH_WOOD = 6.5
 local FLOWERS = "flowers/mixed flowers/white flowers/tuft flowers/red flowers/yellow"
 
@@ -34,7 +34,7 @@ planting.overGrid(ISLAND, SPACING, roll, function(x, z)
   local mix = inland < BEACH_WOOD and SHORE or x > layout.places.volcano.south - 6 and HIGHLAND or PARKLAND
   -- A crown is seen against the ground to the north of its trunk.
   local headroom = room > 1.8 and ground.clearance(x + 2.6, z + 1.1) > 0.5
-  plants[#plants + 1] = planting.pick(mix, roll, x, z, room + 0.3, headroom)
+  plants[#plants + 1] = planting.pick(mix, roll, x, z, room + 0.1, headroom)
 end)
 
 planting.overGrid(ISLAND, PATCH_SPACING, roll, function(x, z)

@@ -30,7 +30,9 @@ end
 
 for _, place in pairs(layout.places) do ground.take(place) end
 for _, stall in ipairs(layout.foodStalls) do ground.take(stall) end
-for _, section in ipairs(layout.sections) do ground.take(section.ground) end
+for _, section in ipairs(layout.sections) do
+  ground.take(layout.area(section.avenue, section.ground.east, section.ground.north, section.ground.west))
+end
 for _, street in ipairs(layout.streets) do ground.takeStretch(street.from, street.to, layout.STREET_WIDTH) end
 
 --- How far a point is from the nearest ground that is taken; 0 on it, and never more than 6.

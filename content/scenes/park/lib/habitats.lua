@@ -6,7 +6,7 @@ local palette = require "lib.palette"
 local planting = require "scenes.park.lib.planting"
 local terrain = require "scenes.park.lib.terrain"
 
-local SPACING = 3.1
+local SPACING = 3.5
 --- The thickets shrink away in squares of this size.
 local CLUMP = 12
 local CLEARING = { 8, 10 }

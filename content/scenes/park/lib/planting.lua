@@ -35,7 +35,7 @@ function planting.pick(mix, roll, x, z, room, headroom)
   local chance = roll()
   local layer = room > 1.8 and headroom and chance < mix.density and mix.tall
     or room > 1.2 and chance < mix.density + 0.26 and mix.low or mix.flat
-  return { name = roll(layer), x = x, z = z, rotation = roll(0, 360), scale = roll(0.85, 1.2) }
+  return { name = roll(layer), x = x, z = z, rotation = roll(0, 360), scale = roll(0.95, 1.3) }
 end
 
 --- What shows copies of a model, or on some islands what stands in for it there.
