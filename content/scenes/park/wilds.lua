@@ -34,6 +34,7 @@ planting.overGrid(ISLAND, SPACING, roll, function(x, z)
   local mix = inland < BEACH_WOOD and SHORE or x > layout.places.volcano.south - 6 and HIGHLAND or PARKLAND
   -- A crown is seen against the ground to the north of its trunk.
   local headroom = room > 1.8 and ground.clearance(x + 2.6, z + 1.1) > 0.5
+    and ground.clearance(x + 4.6, z + 1.9) > 0
   plants[#plants + 1] = planting.pick(mix, roll, x, z, room + 0.1, headroom)
 end)
 
