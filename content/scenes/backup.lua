@@ -17,6 +17,7 @@ return Scene {
   require "scenes.park.plaza",
   require "scenes.park.stops",
   require "scenes.park.manager_lodge",
+  require "scenes.park.rating_sign",
   require "scenes.park.car_park",
   require "scenes.park.road",
   require "scenes.park.security",

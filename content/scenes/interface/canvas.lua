@@ -18,6 +18,7 @@ return object "Canvas" {
   -- What always lies over the park.
   require "scenes.interface.display",
   require "scenes.interface.booster_buttons",
+  require "scenes.interface.campaign_countdown",
 
   -- The popups. Each is always active, and shows and hides a group of its own.
   kit.group "ConstructionManager" {
@@ -32,13 +33,19 @@ return object "Canvas" {
     require "scenes.interface.attraction_popup",
 
     -- The screens, which cover them.
+    require "scenes.interface.short_statistics",
+    require "scenes.interface.manager",
+    require "scenes.interface.settings",
+    require "scenes.interface.money_format",
   },
 
   -- Dialogs, and then the tutorial.
   require "scenes.interface.offer_dialog",
+  require "scenes.interface.rating_dialog",
 
   -- Above everything.
   development and require "scenes.interface.developer_panel",
   kit.backdrop "IgnoreClickImg" { active = false, color = kit.colors.clear },
   kit.backdrop "LoadingAnim" { Canvas { order = 900 }, titlePicture() },
+  require "scenes.interface.internet_dialog",
 }

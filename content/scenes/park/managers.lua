@@ -18,6 +18,9 @@ return {
       questDailyData = "daily_quests",
     },
   },
+  -- These two store their first choice, which the stored state would wipe for a player in the tutorial.
+  object "TargetFps" { TargetFps {} },
+  object "LanguageSetting" { LanguageSetting {} },
   object "EconomyManager" { EconomyManager {} },
   object "UsageAnalytics" { UsageAnalytics {} },
   object "Master" { Master {} },

@@ -1,6 +1,17 @@
 -- The pictures and templates that several screens share.
+local attractions = require "data.attractions"
+local languages = require "scenes.interface.lib.languages"
+local ridePictures = require "scenes.park.lib.ride_pictures"
+
 return object "SpriteManager" {
   SpriteManager {
     x2Profit = "offers/x2_profit", x2ProfitEnable = "offers/x2_profit_running",
+    lstNewGameUiBg = { "cards/locked", "cards/sunny" },
+    lstIconNewGameUi = each(attractions.lstGameInParkContentData, function(ride)
+      return ridePictures[ride.constructionType]
+    end),
+    musicOn = "icons/music_on", musicOff = "icons/music_off", soundOn = "icons/sound_on", soundOff = "icons/sound_off",
+    starGray = "icons/star_grey", starYellow = "icons/star",
+    lstFlag = each(languages, function(language) return language.flag end),
   },
 }

@@ -1,0 +1,32 @@
+-- The dialog that asks for one to five stars.
+local kit = require "lib.kit"
+local at = kit.at
+
+-- The game's page in the application store, an http or https address. While it is empty nothing is opened.
+local STORE_PAGE = ""
+
+local function star(number)
+  return kit.group(tostring(number)) {
+    place = at.size(92),
+    Image { sprite = "icons/star_grey", mode = "KeepAspect" },
+    Button {},
+  }
+end
+
+return kit.group "DialogRate" {
+  DialogRate { url = STORE_PAGE },
+  kit.group "Dialog" {
+    active = false,
+    kit.backdrop "rating backdrop" {},
+    kit.dialog "rating" {
+      place = at.size(600, 690), color = "orange", icon = "star", key = "rating_title",
+      kit.image "landscape" {
+        place = at.top(0, kit.TITLE_HEIGHT + 18, 360, 240), sprite = "cards/sunny",
+        kit.icon "mascot" { place = at.fill(12), icon = portrait { model = "props/rating_sign", view = { 12, 200, 0 } } },
+      },
+      kit.text "question" { place = at.top_strip(356, 76, 40), key = "rating_question", style = "heading", size = 28 },
+      kit.hstack "stars" { place = at.top_strip(440, 100), each(5, star) },
+      kit.button "SubmitRateBtn" { place = at.bottom(0, 34, 300, 92), key = "rating_submit" },
+    },
+  },
+}

@@ -1,0 +1,21 @@
+#include "ui/settings/currency_info_popup.h"
+
+#include "state/const_string.h"
+
+namespace cove {
+
+void CurrencyInfoPopup::OnFirstRun() {
+  SetUpPopup("PopupGroup", "CloseBtn");
+  Bus().Listen(ConstString::CloseAllPopup, this, &CurrencyInfoPopup::ClosePopup, Takes::NextFrame);
+}
+
+void CurrencyInfoPopup::InitPopup(ConstructionType type) {
+  if (type == ConstructionType::CURRENCY_FORMAT) Show();
+}
+
+void CurrencyInfoPopup::ClosePopup() {
+  Hide();
+  Bus().Send(ConstString::ClosePopupConstruction);
+}
+
+}  // namespace cove
