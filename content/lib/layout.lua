@@ -43,7 +43,7 @@ layout.places = {
   sushiStand = around(17, -7, 5, 5),
   managerHouse = around(5.5, 28, 9, 10),
   mainHouse = around(5, 42, 9, 11),
-  ratingSign = around(22.5, -13, 4, 4),
+  ratingSign = around(20, -14, 4.4, 4.4),
   figureStatue = around(23, 46.5, 5, 5),
 
   harbour = area(-10, -30, -5, -14),

@@ -2,8 +2,8 @@
 
 #include "engine/content/registry.h"
 #include "progression/boosters/register_boosters.h"
-#include "progression/marketing/marketing_info_popup.h"
 #include "progression/items/random_items.h"
+#include "progression/marketing/marketing_info_popup.h"
 
 namespace cove {
 

@@ -10,12 +10,14 @@ local function star(index)
   local size = 0.86 - 0.1 * math.abs(index - 3)
   local place = { ARC_RADIUS * math.sin(math.rad(angle)), ARC_CENTRE + ARC_RADIUS * math.cos(math.rad(angle)), -0.7 }
   return {
-    shapes.rod { from = { 0, 0.6, -1 }, to = { place[1], place[2], -1 }, radius = 0.06, sides = 4, paint = palette.white },
+    shapes.rod {
+      from = { 0, 0.6, -1 }, to = { place[1], place[2], -1 }, radius = 0.06, sides = 4, paint = palette.white,
+    },
     part("star" .. index) {
       pivot = place,
       shapes.plate {
-        points = shapes.star(size, size / 2), thickness = 0.3, position = place, rotation = { -20, 0, -angle },
-        paint = palette.gold,
+        points = shapes.star(size, size / 2), thickness = 0.3, position = place, rotation = { -48, 0, -angle },
+        paint = palette.shade(palette.yellow, 1.15),
       },
     },
   }

@@ -15,6 +15,6 @@ return card.frame "BuildNewGameUI" {
     kit.text "open label" { place = at.fill(70, 2, 50, 2), key = "build_open", style = "heading", color = colors.leaf },
   },
   kit.button "VisitBtn" {
-    place = at.top(0, 130, 260, 74), active = false, color = "blue", icon = "island", key = "build_visit", size = 26,
+    place = at.top(0, 144, 250, 72), active = false, color = "blue", icon = "island", key = "build_visit", size = 26,
   },
 }

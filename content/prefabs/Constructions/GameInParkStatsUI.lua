@@ -5,7 +5,7 @@ local at, colors = kit.at, kit.colors
 local function figure(name, key, captionName)
   return kit.panel "figure" {
     place = at.line(68), color = colors.sand, radius = 16,
-    kit.text(captionName or "figure caption") { place = at.top_strip(3, 28, 6), key = key, style = "caption", size = 20 },
+    kit.text(captionName or "figure caption") { place = at.top_strip(3, 28, 6), key = key, style = "caption" },
     kit.text(name) { place = at.bottom_strip(4, 34, 6), wrap = false },
   }
 end

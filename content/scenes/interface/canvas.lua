@@ -35,12 +35,13 @@ return object "Canvas" {
     -- The screens, which cover them.
     require "scenes.interface.short_statistics",
     require "scenes.interface.manager",
-    require "scenes.interface.settings",
-    require "scenes.interface.money_format",
   },
 
   -- Dialogs, and then the tutorial.
   require "scenes.interface.offer_dialog",
+  -- The settings and the rating have a "Dialog" too, which must not be the first of that name.
+  require "scenes.interface.settings",
+  require "scenes.interface.money_format",
   require "scenes.interface.rating_dialog",
 
   -- Above everything.

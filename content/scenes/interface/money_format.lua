@@ -11,10 +11,12 @@ local function unit(suffix, index)
   return kit.panel("unit " .. index) {
     place = at.line(80), radius = 20,
     kit.panel "unit tile" {
-      place = at.left(10, 0, 104, 60), color = colors.faces[face], radius = 16,
-      kit.text "suffix" { text = "1" .. suffix, style = "title", size = 36, on = face, wrap = false },
+      place = at.left(10, 0, 84, 60), color = colors.faces[face], radius = 16,
+      kit.text "suffix" { text = suffix, style = "title", size = 42, on = face, wrap = false },
     },
-    kit.text "zeros" { place = at.fill(128, 4, 10, 4), key = "money_format_zeros#" .. 3 * index, size = 27, align = "Left" },
+    kit.text "zeros" {
+      place = at.fill(112, 4, 10, 4), key = "money_format_zeros#" .. 3 * index, size = 27, align = "Left",
+    },
   }
 end
 
@@ -22,7 +24,7 @@ return kit.group "CurrencyInfoPopup" {
   CurrencyInfoPopup {},
   kit.group "PopupGroup" {
     active = false,
-    kit.backdrop "page backdrop" {},
+    kit.backdrop "page backdrop" { color = colors.clear },
     kit.dialog "page" {
       place = at.size(660, 836), color = "purple", icon = "money", key = "money_format_title",
       names = { close = "CloseBtn" },

@@ -4,6 +4,7 @@ local at = kit.at
 
 -- The game's page in the application store, an http or https address. While it is empty nothing is opened.
 local STORE_PAGE = ""
+local MASCOT = portrait { model = "props/rating_sign", view = { 20, 195, 0 } }
 
 local function star(number)
   return kit.group(tostring(number)) {
@@ -22,7 +23,7 @@ return kit.group "DialogRate" {
       place = at.size(600, 690), color = "orange", icon = "star", key = "rating_title",
       kit.image "landscape" {
         place = at.top(0, kit.TITLE_HEIGHT + 18, 360, 240), sprite = "cards/sunny",
-        kit.icon "mascot" { place = at.fill(12), icon = portrait { model = "props/rating_sign", view = { 12, 200, 0 } } },
+        kit.icon "mascot" { place = at.fill(6), icon = MASCOT },
       },
       kit.text "question" { place = at.top_strip(356, 76, 40), key = "rating_question", style = "heading", size = 28 },
       kit.hstack "stars" { place = at.top_strip(440, 100), each(5, star) },

@@ -72,7 +72,7 @@ local window = kit.dialog "settings window" {
 
 local memoryQuestion = kit.group "Dialog" {
   active = false,
-  kit.backdrop "question backdrop" {},
+  kit.backdrop "question backdrop" { color = colors.ink .. "70" },
   kit.dialog "question" {
     place = at.size(580, 400), key = "settings_memory_title", closes = false,
     kit.icon "warning" { place = at.top_left(26, 126, 108), icon = "warning" },
@@ -95,7 +95,7 @@ local languageList = kit.group "PopupSettingLanguage" {
   PopupSettingLanguage {},
   kit.group "PopupGroup" {
     active = false,
-    kit.backdrop "language backdrop" {},
+    kit.backdrop "language backdrop" { color = colors.clear },
     kit.dialog "languages" {
       place = at.size(660, 836), color = "blue", icon = "globe", key = "settings_language",
       names = { close = "CloseBtn" },

@@ -1,5 +1,10 @@
 -- The mascot that invites a rating, once the second attraction has been built.
+local ground = require "scenes.park.lib.ground"
 local layout = require "lib.layout"
+
+local place = layout.places.ratingSign
+-- No tree may stand between it and the camera.
+ground.take(layout.area(place.south - 4, place.east - 2, place.south, place.west))
 
 local wave = Clip {
   seconds = 2,
@@ -10,7 +15,7 @@ local wave = Clip {
 }
 
 return object "Rating sign" {
-  position = layout.places.ratingSign.position, rotation = -105,
+  position = place.position, rotation = -105,
   RateModel {},
   BoxCollider { center = { 0, 2.8, 0 }, size = { 5, 5.6, 4 } },
   object "Group" { model "props/rating_sign", animate(wave) },

@@ -29,7 +29,7 @@ void DialogRate::Describe(Fields& fields) {
 void DialogRate::OnFirstRun() {
   Object& root = GetObject();
   _dialog = &Part(root, "Dialog");
-  for (int stars = 1; Handle<Image>& image : _starImages) {
+  for (int stars = 1; Handle<Image> & image : _starImages) {
     image = &Part<Image>(root, std::to_string(stars));
     image->Get<Button>()->Clicked().Subscribe(this, [this, stars] { Choose(stars); });
     ++stars;
@@ -54,7 +54,8 @@ void DialogRate::Choose(int stars) {
 void DialogRate::ShowStars(int stars) {
   _rateStar = stars;
   const SpriteManager& sprites = *SpriteManager::Instance;
-  for (int i = 0; const Handle<Image>& image : _starImages) image->SetSprite(i++ < stars ? sprites.starYellow : sprites.starGray);
+  for (int i = 0; const Handle<Image>& image : _starImages)
+    image->SetSprite(i++ < stars ? sprites.starYellow : sprites.starGray);
   _submitRateImg->SetColor(stars > 0 ? kWhite : ButtonTints().tooDear);
 }
 

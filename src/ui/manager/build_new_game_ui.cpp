@@ -16,12 +16,12 @@
 #include "state/game_data_manager.h"
 #include "state/master.h"
 #include "state/usage_analytics.h"
-#include "ui/display/game_play_ui.h"
 #include "ui/buttons/click.h"
 #include "ui/buttons/price_button.h"
-#include "ui/popup/parts.h"
+#include "ui/display/game_play_ui.h"
 #include "ui/manager/attraction_picture.h"
 #include "ui/manager/theme_park_manager_info_popup.h"
+#include "ui/popup/parts.h"
 
 namespace cove {
 namespace {
@@ -72,9 +72,12 @@ void BuildNewGameUI::InitData(int indexBuilding) {
   } else {
     _priceTxt->SetText(MoneyTextWithIcon(gameInParkData->priceBuilding.value));
     SetupStateButtonBuildNewGame();
-    Bus().Listen(ConstString::EventTotalMoneyChange, this, [this] {
-      if (!_isGameBuild) SetupStateButtonBuildNewGame();
-    }, Takes::NextFrame);
+    Bus().Listen(
+        ConstString::EventTotalMoneyChange, this,
+        [this] {
+          if (!_isGameBuild) SetupStateButtonBuildNewGame();
+        },
+        Takes::NextFrame);
   }
 }
 
@@ -86,7 +89,8 @@ void BuildNewGameUI::ShowBuilt() const {
 void BuildNewGameUI::ShowLocked(int indexBuilding) const {
   HidePurchase();
   const IslandItem* island = GetIslandDataFromGameInParkData();
-  Part<LocalizedText>(GetObject(), "ContentTxt").SetKey("game_available-" + (island != nullptr ? island->title : TextKey()));
+  Part<LocalizedText>(GetObject(), "ContentTxt")
+      .SetKey("game_available-" + (island != nullptr ? island->title : TextKey()));
   Part(GetObject(), "VisitBtn").SetActive(indexBuilding == RowCount(GameDataManager::LstGameInParkAvailable));
 }
 

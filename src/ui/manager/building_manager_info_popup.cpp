@@ -9,8 +9,8 @@
 #include "state/game_data_manager.h"
 #include "state/master.h"
 #include "ui/buttons/price_button.h"
-#include "ui/popup/parts.h"
 #include "ui/manager/build_new_game_ui.h"
+#include "ui/popup/parts.h"
 
 namespace cove {
 namespace {
@@ -62,8 +62,7 @@ void BuildingManagerInfoPopup::CheckNotificationBuildNewGame() const {
 
   bool canBuildAny = false;
   for (const GameInParkData* game : GameDataManager::LstGameInParkAvailable) {
-    const bool canBuild = !GameDataManager::IsGameBuilded(game->constructionType) &&
-                          CanPay(game->priceBuilding.value);
+    const bool canBuild = !GameDataManager::IsGameBuilded(game->constructionType) && CanPay(game->priceBuilding.value);
     SetStateNotificationConstruction(game->constructionType, !canBuild);
     canBuildAny |= canBuild;
   }

@@ -12,9 +12,9 @@
 #include "state/game_data_manager.h"
 #include "state/messages.h"
 #include "ui/buttons/price_button.h"
-#include "ui/popup/parts.h"
 #include "ui/manager/attraction_picture.h"
 #include "ui/manager/theme_park_manager_info_popup.h"
+#include "ui/popup/parts.h"
 
 namespace cove {
 
@@ -33,7 +33,8 @@ void GameInParkStatsUI::InitData(const GameInParkData& game) {
 void GameInParkStatsUI::Refresh() {
   const GameInParkData& game = *_gameInParkData;
   const double ticket = EconomyManager::CalculatorIncomeGameInPark(game);
-  Part<Text>(GetObject(), "LevelTxt").SetText(std::to_string(GameDataManager::GetLevelTicketPriceGame(game.constructionType) + 1));
+  Part<Text>(GetObject(), "LevelTxt")
+      .SetText(std::to_string(GameDataManager::GetLevelTicketPriceGame(game.constructionType) + 1));
   Part<Text>(GetObject(), "ValueTxt").SetText(MoneyTextWithIcon(ticket));
   Part<Text>(GetObject(), "CapacityTxt")
       .SetText(Common::iconMoney + FormatNumber(EconomyManager::GetCapacityConstruction(game)) + "/min");

@@ -7,8 +7,8 @@
 #include "state/const_string.h"
 #include "state/game_data_manager.h"
 #include "ui/buttons/price_button.h"
-#include "ui/popup/parts.h"
 #include "ui/manager/earnings.h"
+#include "ui/popup/parts.h"
 
 namespace cove {
 namespace {

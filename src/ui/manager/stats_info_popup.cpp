@@ -11,10 +11,10 @@
 #include "state/master.h"
 #include "state/messages.h"
 #include "ui/buttons/price_button.h"
-#include "ui/popup/parts.h"
 #include "ui/constructions/ticket_building_ui.h"
 #include "ui/manager/earnings.h"
 #include "ui/manager/game_in_park_stats_ui.h"
+#include "ui/popup/parts.h"
 
 namespace cove {
 namespace {
@@ -35,9 +35,7 @@ Color ColorOfLoad(int taken, int places) {
   return percent < kCrowdedPercent ? kBusy : kCrowded;
 }
 
-std::string MoneyPerMinute(double money) {
-  return MoneyTextWithIcon(money) + " / MIN";
-}
+std::string MoneyPerMinute(double money) { return MoneyTextWithIcon(money) + " / MIN"; }
 
 }  // namespace
 
@@ -125,7 +123,8 @@ void StatsInfoPopup::OnCarsChanged() {
 void StatsInfoPopup::UpdateStateQueueStats() const {
   int waiting = 0;
   for (const Handle<TicketBuildingUI>& row : _lstTicketBuilding) waiting += row ? row->amountUserInQueue : 0;
-  const int places = GameDataManager::currentAmountEntranceTicket * GameDataManager::Instance->ticketBuildingData->maxQueue;
+  const int places =
+      GameDataManager::currentAmountEntranceTicket * GameDataManager::Instance->ticketBuildingData->maxQueue;
   _queuesTxt->SetText(std::to_string(waiting));
   _bgQueuesImg->SetColor(ColorOfLoad(waiting, places));
 }

@@ -54,7 +54,8 @@ void PopupSettingLanguage::ChangeLanguage(const std::string& lang) const {
 }
 
 void PopupSettingLanguage::SetTickPosition(std::string_view lang) const {
-  const auto button = std::ranges::find_if(lstBtnLange, [lang](const auto& each) { return each->GetObject().Name() == lang; });
+  const auto button =
+      std::ranges::find_if(lstBtnLange, [lang](const auto& each) { return each->GetObject().Name() == lang; });
   if (button == lstBtnLange.end()) return;
   _tickRtf->GetObject().SetParent(&(*button)->GetObject(), Keep::LocalPose);
   _tickRtf->SetAnchoredPosition(kTickPosition);

@@ -107,9 +107,7 @@ void SettingInfoPopup::HandlerMusic() const {
 
 void SettingInfoPopup::OpenPopupSettingLanguage() const { _popupSettingLanguage->OpenPopup(); }
 
-void SettingInfoPopup::OpenSupportPopup() {
-  OpenPopupOf(ConstructionType::CURRENCY_FORMAT);
-}
+void SettingInfoPopup::OpenSupportPopup() { OpenPopupOf(ConstructionType::CURRENCY_FORMAT); }
 
 void SettingInfoPopup::ChangeQuality(float value) {
   PlayClick();

@@ -1,4 +1,4 @@
--- The picture of each attraction, by construction type: its first model, seen from where the park's camera stands.
+-- The picture of each attraction, by construction type: its grandest model, seen from the front.
 local layout = require "lib.layout"
 local rides = require "scenes.park.lib.rides"
 
@@ -7,7 +7,8 @@ local VIEW = { 28, 62, 0 }
 local pictures = {}
 for _, section in ipairs(layout.sections) do
   local ride = rides[section.constructionType]
-  pictures[section.constructionType] =
-    ride and portrait { template = ride.models[1].url, view = VIEW, size = { 280, 190 } } or "icons/ticket"
+  pictures[section.constructionType] = ride and portrait {
+    template = ride.models[#ride.models].url, view = VIEW, zoom = 1.15, size = { 280, 190 },
+  } or "icons/ticket"
 end
 return pictures
