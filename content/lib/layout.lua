@@ -147,7 +147,7 @@ function layout.zoomTarget(position, size, level)
   local POPUP_SHIFT = { -11, -5 }
   local x, y, z = table.unpack(layout.CAMERA_OFFSET)
   local reach = math.sqrt(x * x + z * z)
-  local back = 0.42 * size * math.sqrt(reach * reach + y * y) / y / reach
+  local back = 0.36 * size * math.sqrt(reach * reach + y * y) / y / reach
   local target = { position[1] + x * back - POPUP_SHIFT[1], 0, position[3] + z * back - POPUP_SHIFT[2] }
   return { position = target, level = level or 1, size = size }
 end

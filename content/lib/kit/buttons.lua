@@ -59,17 +59,21 @@ kit.close_button = button({ place = at.top_right(10, 8, 72, 74), color = "red" }
   return { basics.icon "close cross" { place = at.fill(14, 10, 14, LIP + 9), icon = "close" } }
 end)
 
---- A caption above a price, which the game writes with its icon's tag. The part `max` covers both when it is shown.
+--- A caption above a price, which the game writes with its icon's tag; `icon` is for a price that comes without one.
+--- The part `max` covers both when it is shown.
 kit.price_button = button({
-  place = at.right(12, 0, 196, 96), key = "kit_upgrade", text = false, price = "", maxKey = "kit_max",
+  place = at.right(12, 0, 196, 96), key = "kit_upgrade", text = false, price = "", icon = false, maxKey = "kit_max",
   names = { caption = "button caption", price = "button price", max = "button max" },
 }, function(o)
   return {
     label(o.names.caption, o, {
       place = at.top_strip(5, 32, 8), size = 23, wrap = false, key = not o.text and o.key, localized = true,
+      -- Below the caption, and hidden with it.
+      o.icon and basics.icon "price icon" { place = at.top_left(4, 35, 38), icon = o.icon },
     }),
     basics.text(o.names.price) {
-      place = at.fill(8, 35, 8, LIP + 3), style = "label", on = o.color, text = o.price, size = 29, wrap = false,
+      place = at.fill(o.icon and 48 or 8, 35, 8, LIP + 3),
+      style = "label", on = o.color, text = o.price, size = 29, wrap = false,
     },
     basics.group(o.names.max) {
       active = false,

@@ -16,7 +16,9 @@ return kit.panel "TicketBuildingUI" {
     place = at.left(12, 0, 88), icon = "booth", names = { icon = "TicketStateImg" },
     kit.text "IndexBuildingTxt" { place = at.bottom_right(-6, -8, 50, 36), style = "label", wrap = false },
   },
-  kit.text "LevelBuildingTxt" { place = at.top_strip(6, 38, 114, 216), style = "heading", align = "Left", localized = true },
+  kit.text "LevelBuildingTxt" {
+    place = at.top_strip(6, 38, 114, 216), style = "heading", align = "Left", localized = true,
+  },
   kit.text "UserAttendedInfo" {
     place = at.top_strip(43, 32, 114, 216), style = "caption", align = "Left", localized = true, wrap = false,
   },
@@ -31,5 +33,7 @@ return kit.panel "TicketBuildingUI" {
       status("OverLoadStatus", "booth_overloaded", "red"),
     },
   },
-  kit.price_button "UpgradeBtn" { names = { price = "UpgradePriceTxt", caption = "UpgradePriceInfoTxt", max = "MaxObj" } },
+  kit.price_button "UpgradeBtn" {
+    icon = "money", names = { price = "UpgradePriceTxt", caption = "UpgradePriceInfoTxt", max = "MaxObj" },
+  },
 }

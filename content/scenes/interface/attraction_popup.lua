@@ -14,7 +14,7 @@ local holdHint = pill("hold hand", at.top_left(0, -62, 330, 52), {
     place = at.left(10, 2, 46), icon = "hand",
     TweenAnimation { scale = 0.84, seconds = 0.7, ease = "InOutSine", loops = FOR_EVER, loopMode = "BackAndForth" },
   },
-  kit.text "hint" { place = at.fill(58, 0, 14, 0), style = "counter", size = 23, key = "attraction_hold", wrap = false },
+  kit.text "hint" { place = at.fill(58, 0, 14, 0), style = "counter", size = 23, key = "attraction_hold" },
 })
 
 local income = pill("income", at.top_right(0, -62, 320, 52), {
@@ -71,7 +71,9 @@ local banner = kit.image "SlideLvUp" {
   place = at.top(-640, -190, 520, 112), active = false, sprite = "skins/button_orange",
   kit.icon "left star" { place = at.left(-30, 6, 112), icon = "star" },
   kit.icon "right star" { place = at.right(-30, 6, 112), icon = "star" },
-  kit.text "banner label" { place = at.fill(84, 2, 84, 10), style = "banner", on = "orange", key = "attraction_level_up" },
+  kit.text "banner label" {
+    place = at.fill(84, 2, 84, 10), style = "banner", on = "orange", key = "attraction_level_up",
+  },
 }
 
 local function developmentRow(index, key)

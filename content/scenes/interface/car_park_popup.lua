@@ -37,6 +37,9 @@ return kit.group "ParkingInfoPopup" {
       security("Camera", "camera", "MaxSecurityObj"),
       security("Guard", "guard", "MaxGuardObj"),
     },
-    kit.group "income sparkle" { place = kit.at.top_left(sheet.MARGIN, sheet.FIGURES_Y, 196, 60), sheet.sparkle "Price" },
+    kit.group "income sparkle" {
+      place = kit.at.top_left(sheet.MARGIN, sheet.FIGURES_Y, 196, 60),
+      sheet.sparkle "Price",
+    },
   },
 }

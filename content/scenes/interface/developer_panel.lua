@@ -17,7 +17,9 @@ local function tool(text, operation, color)
 end
 
 return {
-  kit.button "ShowForTest" { place = at.bottom(-92, 22, 96, 76), color = "slate", text = "Dev", onClick = run "ShowForTest" },
+  kit.button "ShowForTest" {
+    place = at.bottom(-82, 22, 96, 76), color = "slate", text = "Dev", onClick = run "ShowForTest",
+  },
   kit.backdrop "ForTest" {
     active = false,
     kit.dialog "Developer tools" {

@@ -14,14 +14,16 @@ return kit.group "EntranceTicketInfoPopup" {
     }, sheet.LEVEL_Y + 4),
     kit.panel "booths ground" {
       place = at.fill(sheet.MARGIN, 174, sheet.MARGIN, 146), color = kit.colors.sand,
-      kit.list "booths" { place = at.fill(0, 2), padding = 8, spacing = 8, names = { content = "ContentUpgradeEntranceTicket" } },
+      kit.list "booths" {
+        place = at.fill(0, 2), padding = 8, spacing = 8, names = { content = "ContentUpgradeEntranceTicket" },
+      },
     },
     kit.row "new booth row" {
       place = at.bottom_strip(24, 112, sheet.MARGIN), icon = "hammer",
       key = "entrance_build", captionKey = "entrance_build_caption",
       BuildNewTicketUI {},
       kit.price_button "BuildingBtn" {
-        key = "construction_build",
+        key = "construction_build", icon = "money",
         names = { price = "BuildPriceTxt", caption = "BuildingInfoTxt", max = "MaxBuildPrice" },
         sheet.request("ENTRANCE_TICKETS", "buildNewTicket"),
       },

@@ -6,7 +6,10 @@ local sheet = require "scenes.interface.lib.sheet"
 local function purchase(icon, flag, button, parts)
   return kit.row(icon .. " row") {
     icon = icon, key = "restroom_" .. icon, captionKey = "restroom_" .. icon .. "_caption",
-    kit.price_button(button) { color = "white", greysOut = false, names = parts, sheet.request("RESTROOM", flag) },
+    kit.price_button(button) {
+      color = "white", greysOut = false, icon = "money", names = parts,
+      sheet.request("RESTROOM", flag),
+    },
   }
 end
 
