@@ -7,8 +7,13 @@
 #include "park/constructions/car_park/car_park_model_manager.h"
 #include "park/constructions/car_park/car_park_security_barrier.h"
 #include "park/constructions/entrance/ticket_entrance.h"
+#include "park/constructions/rides/seat_placement.h"
 #include "park/constructions/rides/seated_attractions.h"
 #include "park/constructions/rides/seated_rides.h"
+#include "park/constructions/rides/shooting_gallery.h"
+#include "park/constructions/rides/tracked_attractions.h"
+#include "park/constructions/rides/tracked_rides.h"
+#include "park/constructions/rides/train_cars.h"
 #include "park/constructions/stops/food_construction.h"
 #include "park/constructions/stops/photo_area.h"
 #include "park/constructions/stops/wc_area.h"
@@ -121,6 +126,7 @@ void RegisterSeatedRides(Registry& registry) {
   registry.Add<GroundFerris>("GroundFerris");
   registry.Add<Balloon>("Balloon");
   registry.Add<Cinema>("Cinema");
+  registry.Add<ShootingGallery>("ShootingGallery");
   registry.Add<WheelCar>("WheelCar");
   registry.Add<SubFerrisWheel>("SubFerrisWheel");
   registry.Add<SubBalloon>("SubBalloon");
@@ -128,6 +134,27 @@ void RegisterSeatedRides(Registry& registry) {
   registry.Add<SubCinema>("SubCinema");
   registry.Add<DinoWheelAnim>("DinoWheelAnim");
   registry.Add<AnimFlyDinoController>("AnimFlyDinoController");
+}
+
+void RegisterTrackedRides(Registry& registry) {
+  registry.Add<RollerCoaster>("RollerCoaster");
+  registry.Add<RiverGame>("RiverGame");
+  registry.Add<HillTrack>("HillTrack");
+  registry.Add<WaterDino>("WaterDino");
+  registry.Add<UpDownGame>("UpDownGame");
+  registry.Add<SplineGameShowPeople>("SplineGameShowPeople");
+  registry.Add<SubWaterDino>("SubWaterDino");
+  registry.Add<SplinePingPongPathGame>("SplinePingPongPathGame");
+  registry.Add<TrainCar>("TrainCar");
+  registry.Add<Locomobile>("Locomobile");
+  registry.Add<WaterDinoAnimControl>("WaterDinoAnimControl");
+}
+
+void RegisterSeatPlacement(Registry& registry) {
+  registry.Add<DivinePositionCircle>("DivinePositionCircle");
+  registry.Add<DivinePositionLine>("DivinePositionLine");
+  registry.Add<GroupOfPosition>("GroupOfPosition");
+  registry.Add<SpherePosition>("SpherePosition");
 }
 
 void RegisterStops(Registry& registry) {
@@ -168,6 +195,8 @@ void RegisterPark(Registry& registry) {
   RegisterWayIn(registry);
   RegisterSections(registry);
   RegisterSeatedRides(registry);
+  RegisterTrackedRides(registry);
+  RegisterSeatPlacement(registry);
   RegisterStops(registry);
   RegisterScenery(registry);
 }

@@ -3,6 +3,8 @@
 #include "engine/core/message_bus.h"
 #include "engine/motion/animator.h"
 #include "engine/motion/tween_animation.h"
+#include "engine/scene/world.h"
+#include "park/constructions/rides/tracked_rides.h"
 #include "presentation/bubbles/bubble_text_manager.h"
 #include "state/util.h"
 
@@ -38,6 +40,21 @@ void DinoWheelAnim::ShowDinoBubble() const {
   if (Util::IsCanOccurWithPercentage(_percentageDinoBubble) && _dinoBubblePos && BubbleTextManager::instance) {
     BubbleTextManager::instance->ActiveDinoBubble(_dinoBubblePos);
   }
+}
+
+void WaterDinoAnimControl::Describe(Fields& fields) { fields("animator", _animator); }
+
+void WaterDinoAnimControl::OnFirstRun() {
+  if (!_animator) _animator = GetObject().GetInChildren<Animator>();
+  auto* ride = FindByType<SubWaterDino>();
+  if (ride == nullptr) return;
+  ride->multiplier.Subscribe(this, [this](float multiplier) {
+    if (multiplier > 0) SetMultiplierSpeedAnim(multiplier);
+  });
+}
+
+void WaterDinoAnimControl::SetMultiplierSpeedAnim(float multiplier) const {
+  if (_animator) _animator->SetFloat("Multiplier", multiplier);
 }
 
 void AnimFlyDinoController::Describe(Fields& fields) {

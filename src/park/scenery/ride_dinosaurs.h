@@ -33,6 +33,20 @@ class DinoWheelAnim final : public Component {
   float _percentageDinoBubble = 20;
 };
 
+/// Has a swimmer paddle as fast as the lagoon's train travels.
+class WaterDinoAnimControl final : public Component {
+ public:
+  void SetMultiplierSpeedAnim(float multiplier) const;
+
+  void Describe(Fields& fields) override;
+
+ private:
+  void OnFirstRun() override;
+
+  /// The first on or below this object, unless set.
+  Handle<Animator> _animator;
+};
+
 /// Switches the animator beside it between resting and flying, by the triggers that it names.
 class AnimFlyDinoController final : public Component {
  public:

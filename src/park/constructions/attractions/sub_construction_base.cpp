@@ -1,6 +1,5 @@
 #include "park/constructions/attractions/sub_construction_base.h"
 
-#include "engine/core/routine.h"
 #include "park/constructions/attractions/abstract_playable_construction.h"
 
 namespace cove {
@@ -28,6 +27,16 @@ void SubConstructionBase::Retire() {
   Scheduler::Current().StopAllOf(this);
   DetachChildren();
   MoveGuestFarAway();
+}
+
+void SubConstructionBase::RetimeRing(bool isBoosted) const {
+  if (!_cooldownUi) return;
+  const float duration = Attraction()->GetTimeOfPlay();
+  if (isBoosted) {
+    _cooldownUi->OnBoostSpeed(duration);
+  } else {
+    _cooldownUi->OnNormalSpeed(duration);
+  }
 }
 
 AbstractPlayableConstruction* SubConstructionBase::Attraction() const {

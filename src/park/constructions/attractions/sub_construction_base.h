@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/routine.h"
 #include "park/movers/guest.h"
 #include "presentation/cooldown_ui.h"
 
@@ -28,6 +29,9 @@ class SubConstructionBase : public Component {
   bool IsRideInProgress() const { return static_cast<bool>(_callback); }
 
  protected:
+  /// Between two riders taking their seats.
+  static constexpr Seconds kSeatingInterval{0.05};
+
   /// The ring may be null.
   void BeginRide(GuestList riders, Callback callback, CooldownUI* cooldownUi);
   /// Frees the riders and calls the attraction back. Does nothing between rides.
@@ -36,6 +40,8 @@ class SubConstructionBase : public Component {
   const GuestList& Riders() const { return _riders; }
   /// Null before the first ride, and for an attraction without one.
   CooldownUI* Ring() const { return _cooldownUi; }
+  /// Tells the ring how long a ride takes now that the speed boost has changed.
+  void RetimeRing(bool isBoosted) const;
   /// Found among the parents; null for a model that stands alone.
   AbstractPlayableConstruction* Attraction() const;
 

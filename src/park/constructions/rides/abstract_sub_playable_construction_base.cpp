@@ -9,12 +9,6 @@
 
 namespace cove {
 
-namespace {
-
-constexpr Seconds kSeatingInterval{0.05};
-
-}  // namespace
-
 void AbstractSubPlayableConstructionBase::Describe(Fields& fields) {
   fields("wheelCars", _wheelCars);
   fields("numberSeatPerCar", _numberSeatPerCar);
@@ -120,12 +114,7 @@ Routine AbstractSubPlayableConstructionBase::RideTime(std::function<void(float)>
 void AbstractSubPlayableConstructionBase::ChangeSpeed(bool isBoosted) {
   _duration = Attraction()->GetTimeOfPlay();
   OnSpeedChanged();
-  if (Ring() == nullptr) return;
-  if (isBoosted) {
-    Ring()->OnBoostSpeed(_duration);
-  } else {
-    Ring()->OnNormalSpeed(_duration);
-  }
+  RetimeRing(isBoosted);
 }
 
 }  // namespace cove
