@@ -10,13 +10,14 @@ local function framing(ground, level)
   return layout.zoomTarget(ground.position, math.min(ground.width * SIZE_PER_WIDTH, WIDEST), level)
 end
 
-local carPark = layout.places.carPark
+local carPark, entrance = layout.places.carPark, layout.places.entrance
 local function northRow(width) return layout.area(carPark.x, carPark.east, carPark.north, carPark.east + width) end
 
 local TARGETS = {
   -- The places open from the east, the northern row first.
   CAR_PARK = { framing(northRow(22)), framing(northRow(30), 2), framing(carPark, 4) },
-  ENTRANCE_TICKETS = { framing(layout.places.entrance) },
+  -- The booths stand in the northern half.
+  ENTRANCE_TICKETS = { framing(layout.area(entrance.x, entrance.east, entrance.north, entrance.west)) },
 }
 
 return function(kind) return TARGETS[kind] or { framing(layout.sectionOf(kind).ground) } end

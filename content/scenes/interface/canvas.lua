@@ -9,6 +9,7 @@
 --   bottom, 0 to 160        the display's build, marketing and islands buttons
 local kit = require "lib.kit"
 local titlePicture = require "lib.title_picture"
+local developer = development and require "scenes.interface.developer_panel"
 
 return object "Canvas" {
   Canvas {},
@@ -17,6 +18,7 @@ return object "Canvas" {
 
   -- What always lies over the park.
   require "scenes.interface.display",
+  developer and developer.button,
   require "scenes.interface.booster_buttons",
   require "scenes.interface.campaign_countdown",
 
@@ -25,6 +27,7 @@ return object "Canvas" {
     ConstructionInfoPopupManager {
       carParkInfoPopup = "ParkingInfoPopup", entranceTicketInfoPopup = "EntranceTicketInfoPopup",
       gameInParkInfoPopup = "GameInParkInfoPopup", restroomInfoPopup = "RestroomInfoPopup",
+      themeParkManagerInfoPopup = "ThemeParkManagerInfoPopup",
     },
     -- The constructions' sheets.
     require "scenes.interface.restroom_popup",
@@ -45,7 +48,7 @@ return object "Canvas" {
   require "scenes.interface.rating_dialog",
 
   -- Above everything.
-  development and require "scenes.interface.developer_panel",
+  developer and developer.panel,
   kit.backdrop "IgnoreClickImg" { active = false, color = kit.colors.clear },
   kit.backdrop "LoadingAnim" { Canvas { order = 900 }, titlePicture() },
   require "scenes.interface.internet_dialog",

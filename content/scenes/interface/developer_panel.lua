@@ -17,10 +17,10 @@ local function tool(text, operation, color)
 end
 
 return {
-  kit.button "ShowForTest" {
+  button = kit.button "ShowForTest" {
     place = at.bottom(-82, 22, 96, 76), color = "slate", text = "Dev", onClick = run "ShowForTest",
   },
-  kit.backdrop "ForTest" {
+  panel = kit.backdrop "ForTest" {
     active = false,
     kit.dialog "Developer tools" {
       color = "slate", icon = "gear", text = "Developer tools", onClose = run "HideForTest",

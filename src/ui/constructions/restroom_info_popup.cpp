@@ -9,6 +9,7 @@
 #include "engine/text/text.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/image.h"
+#include "engine/widgets/rect.h"
 #include "state/data/restroom_data.h"
 #include "state/data/table.h"
 #include "state/game_data_manager.h"
@@ -21,6 +22,8 @@ namespace {
 using State = GameDataManager;
 constexpr ConstructionType kRestroom = ConstructionType::RESTROOM;
 constexpr Color kGreen = Color::FromBytes(105, 214, 70);
+/// Above the middle of a button, which has a lip below its face.
+constexpr Vec2 kMiddleOfFace{0, 4};
 
 const RestroomData& Data() { return *State::Instance->restroomData; }
 bool IsAtLastLevel() { return State::currentLevelRestroom >= Data().LevelMax - 1; }
@@ -39,6 +42,7 @@ void RestroomInfoPopup::Offering::ShowMaximum() const {
   price->SetText(Localize("max"));
   SetUsable(*button, false, {.tooDear = kGreen});
   caption->SetActive(false);
+  price->Get<Rect>()->SetAnchoredPosition(kMiddleOfFace);
 }
 
 void RestroomInfoPopup::OnFirstRun() {
