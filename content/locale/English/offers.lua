@@ -9,7 +9,7 @@ return {
   watch_video_title_x2_money_remove_ads = "Welcome back!",
   offer_title_offline_plain = "While you were away",
 
-  offer_money = "He adores your park and wants to help it grow.",
+  offer_money = "He simply adores your park, and wants to help it grow bigger.",
   offer_gold = "He has sold a pearl and saved you a share.",
   offer_ship = "Call the sea giant to land VIP guests. They pay triple for every ticket!",
   offer_check_in = "Long lines? Wave every guest straight through the booths for a while.",

@@ -13,7 +13,10 @@ end
 --- An oval of ground, about 12 wide, with things on it.
 local function stage(top, side, things)
   return Model {
-    lathe { sides = 20, scale = { 1, 1, 0.55 }, paint = side, { 5.6, -0.6 }, { 6.1, -0.2, paint = top }, { 5.9, 0 }, { 0, 0 } },
+    lathe {
+      sides = 20, scale = { 1, 1, 0.55 }, paint = side,
+      { 5.6, -0.6 }, { 6.1, -0.2, paint = top }, { 5.9, 0 }, { 0, 0 },
+    },
     things,
   }
 end
@@ -27,23 +30,25 @@ local guests = {
     skin = person.skins.brown, shirt = palette.yellow, skirt = palette.pink, hair = person.hair.pigtails "3a2a22",
     wears = person.gear.balloon(palette.red),
   },
-  person.shape { skin = person.skins.tan, shirt = palette.teal, hat = person.hats.cap(palette.orange) },
+  person.shape { skin = person.skins.tan, shirt = palette.purple, hat = person.hats.cap(palette.blue, palette.yellow) },
 }
 
-local function vip(skin, shirt, hat)
-  return person.shape { skin = skin, shirt = shirt, belt = palette.gold, hat = hat, face = person.faces.glasses() }
+local function vip(z, skin, shirt, hat)
+  return group {
+    position = { 0, 0.25, z }, scale = 1.7, rotation = -60,
+    person.shape { skin = skin, shirt = shirt, belt = palette.gold, hat = hat, face = person.faces.glasses() },
+  }
 end
 
-local BOLT = { { 0.3, 2 }, { -0.75, 0.75 }, { -0.1, 0.75 }, { -0.3, -0.2 }, { 0.75, 1.1 }, { 0.1, 1.1 } }
-local function bolt(x, y, scale)
-  return shapes.plate { position = { x, y, 0 }, scale = { -scale, scale, 1 }, points = BOLT, thickness = 0.3, paint = palette.yellow }
+--- A flat golden sign in the air, tipped back so that it catches the light.
+local function ornament(x, y, scale, points)
+  return shapes.plate {
+    position = { x, y, 0 }, rotation = { -40, 0, 0 }, scale = { scale, scale * 1.1, 1 }, points = points,
+    thickness = 0.16, paint = "ffe45c",
+  }
 end
 
-local function star(x, y, size)
-  return shapes.plate { position = { x, y, 0 }, points = shapes.star(size, size / 2), thickness = 0.2, paint = "ffe680" }
-end
-
-local function moon(x, y)
+local function crescent()
   local points = {}
   local function arc(from, to, radius, shift)
     for degrees = from, to, (to - from) / 8 do
@@ -52,7 +57,14 @@ local function moon(x, y)
   end
   arc(-24, 200, 1, 0)
   arc(168, 8, 0.8, -0.42)
-  return shapes.plate { position = { x, y, 0 }, rotation = { 0, 0, -20 }, points = points, thickness = 0.3, paint = "ffe680" }
+  return points
+end
+
+local function star(x, y, size) return ornament(x, y, size, shapes.star(1, 0.5)) end
+
+local function bolt(x, y, size)
+  local zigzag = { { -0.3, 2 }, { 0.75, 0.75 }, { 0.1, 0.75 }, { 0.3, -0.2 }, { -0.75, 1.1 }, { -0.1, 1.1 } }
+  return ornament(x, y, size, zigzag)
 end
 
 local NIGHTCAP = loft {
@@ -69,7 +81,8 @@ local CROWN = group {
 return {
   money = beach {
     put(0, 0.6, riches.investor(), 2.3),
-    put(3.4, 0, riches.notes(3), 0.95, 12), put(-3, -0.3, riches.sack(), 1.5, 10), put(-3.9, 1.4, riches.notes(1), 1, 25),
+    put(3.4, 0, riches.notes(3), 0.95, 12), put(-3, -0.3, riches.sack(), 1.5, 10),
+    put(-3.9, 1.4, riches.notes(1), 1, 25),
   },
   gold = beach {
     put(-1.7, 0, riches.clam(68), 1.2, 8),
@@ -82,11 +95,16 @@ return {
       hat = CROWN, head = 1.3,
       load = {
         box { position = { 0, -0.2, 0 }, size = { 2.6, 0.45, 4.4 }, bevel = 0.12, paint = palette.berry },
-        group { position = { 0, 0.25, 1.2 }, scale = 1.5, rotation = -55, vip(person.skins.peach, palette.white, person.hats.brimmed(palette.gold)) },
-        group { position = { 0, 0.25, -1.1 }, scale = 1.5, rotation = -65, vip(person.skins.dark, palette.gold, person.hair.bun "3a2a22") },
+        vip(1.2, person.skins.peach, palette.white, person.hats.brimmed(palette.gold)),
+        vip(-1.2, person.skins.brown, palette.gold, person.hair.bun "3a2a22"),
       },
     }) {}, 0.75, 65),
-    star(-4, 3.6, 0.6), star(-2.6, 4.8, 0.4),
+    each({ { 4.2, palette.white }, { 5.2, "bff3f5" } }, function(ripple)
+      return shapes.torus {
+        radius = ripple[1], thickness = 0.16, sides = 20, scale = { 1, 0.4, 0.55 }, paint = ripple[2],
+      }
+    end),
+    star(-4.4, 4.4, 0.7), star(-5.4, 2.8, 0.45), star(5.4, 2.4, 0.5),
   }),
   checkIn = lawn {
     mirror { put(2.9, -0.6, props.egg(palette.cream, palette.teal), 3) },
@@ -94,17 +112,25 @@ return {
       position = { 0, 0, -0.8 },
       shapes.tube {
         radius = 0.32, step = 0.7, paint = bands { palette.go, palette.white },
-        path = { { 1.8, 0, 0 }, { 1.8, 2.8, 0 }, { 1.2, 4, 0 }, { 0, 4.4, 0 }, { -1.2, 4, 0 }, { -1.8, 2.8, 0 }, { -1.8, 0, 0 } },
+        path = {
+          { 1.8, 0, 0 }, { 1.8, 2.8, 0 }, { 1.2, 4, 0 }, { 0, 4.4, 0 }, { -1.2, 4, 0 },
+          { -1.8, 2.8, 0 }, { -1.8, 0, 0 },
+        },
       },
       star(0, 5, 0.9),
     },
     box { size = { 2.8, 0.06, 5.8 }, paint = palette.red },
     put(0, 0.8, guests[1], 1.5), put(2.3, 1.9, guests[2], 1.25, -15), put(-2.3, 1.9, guests[3], 1.3, 15),
-    put(4.9, 0, props.flag(palette.yellow, 3.4)), put(-4.9, 0, props.flag(palette.blue, 3.4)),
+    put(4.9, 0, props.flag(palette.yellow, 3.4), 1, 90), put(-4.9, 0, props.flag(palette.blue, 3.4), 1, -90),
   },
   speed = lawn {
-    put(0, 0, use(dinosaur.raptor { head = 1.25, load = group { position = { 0, -0.3, 0 }, rotation = -40, guests[3] } }) {}, 1.2, 65),
-    bolt(-3.6, 3, 1.1), bolt(-5, 1.4, 0.7), bolt(4.8, 0.8, 0.7),
+    put(0.4, 0, use(dinosaur.raptor {
+      load = group { position = { 0, -0.5, -0.4 }, rotation = -45, scale = 1.2, guests[3] },
+    }) {}, 1.15, 70),
+    each({ 1, 2, 3 }, function(puff)
+      return shapes.ball { position = { -1 - puff, 0.3, 1.4 }, radius = 0.25 + puff * 0.17, paint = palette.white }
+    end),
+    bolt(-3.6, 4.2, 1.1), bolt(-5.8, 1.8, 1), bolt(5.6, 0.8, 1),
   },
   revenue = lawn {
     put(0, -0.4, use(dinosaur.tyrant { hat = CROWN, head = 1.15 }) {}, 0.62, 40),
@@ -112,11 +138,13 @@ return {
   },
   night = lawn {
     put(-0.4, -0.5, use(dinosaur.sauropod { hat = NIGHTCAP, head = 1.7, neck = 0.55, girth = 1.1 }) {}, 0.55, 55),
-    put(3.9, 0.6, riches.sack(), 1.1), put(-3, 1.3, riches.notes(3), 0.85, -10), put(1.9, 2.2, riches.notes(1), 0.9, 20),
-    moon(-3.8, 4.4), star(-1.9, 5, 0.35), star(-5.2, 2.8, 0.3), star(4.6, 4, 0.4),
+    put(3.9, 0.6, riches.sack(), 1.1), put(-3, 1.3, riches.notes(3), 0.85, -10),
+    put(1.9, 2.2, riches.notes(1), 0.9, 20),
+    ornament(-4, 4.8, 1.1, crescent()), star(-1.9, 5, 0.35), star(-5.2, 2.8, 0.3), star(4.6, 4, 0.4),
   },
   morning = lawn {
-    put(-0.6, 0, use(dinosaur.horned { color = palette.pink, head = 1.2, load = riches.sack() }) {}, 0.85, 50),
-    put(4.1, 0.8, riches.notes(2), 0.9, 15), put(-3.6, 1.6, riches.coins(4)), put(-4.7, 0.6, riches.coins(6)),
+    put(-0.6, -0.4, use(dinosaur.horned { color = palette.pink, head = 1.1 }) {}, 0.8, 50),
+    put(-2.2, 2, riches.sack(), 0.9),
+    put(4.1, 0.8, riches.notes(2), 0.9, 15), put(-3.9, 1.5, riches.coins(4)), put(-4.9, 0.6, riches.coins(6)),
   },
 }

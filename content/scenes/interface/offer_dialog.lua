@@ -17,9 +17,12 @@ local FLOAT = Clip { seconds = 3, bob(child ".", { 0, 5, 0 }) }
 local function picture(offer)
   return kit.panel "offer picture" {
     place = at.top_strip(kit.TITLE_HEIGHT + 18, PICTURE_HEIGHT, MARGIN), color = offer.sky,
-    kit.group "offer rays" { Mask {}, widgetEffects.shine "offer shine" { scale = 1.35 } },
+    kit.group "offer rays" {
+      Mask {}, CanvasGroup { alpha = offer.shine or 1 },
+      widgetEffects.shine "offer shine" { scale = 1.35 },
+    },
     kit.icon "offer stage" {
-      place = at.fill(16, 12, 16, offer.reward and 26 or 12),
+      place = at.fill(16, 12, 16, offer.reward and 34 or 12),
       icon = portrait { model = "offers/pictures/" .. offer.picture, view = { 16, 180, 0 }, size = { 560, 300 } },
       animate(FLOAT, { realTime = true }),
     },
@@ -67,21 +70,24 @@ return {
     active = false,
     Canvas { order = ORDER },
     panel "InvestMoneyDialog" {
-      color = "purple", sky = "c9a8ff", picture = "money", reward = true, words = "offer_money", accept = "offer_accept",
+      color = "purple", sky = "c9a8ff", picture = "money", reward = true, words = "offer_money",
+      accept = "offer_accept",
     },
     panel "InvestGoldDialog" {
       color = "orange", sky = "7fd8f0", picture = "gold", reward = true, words = "offer_gold", accept = "offer_accept",
     },
-    panel "CallShipDialog" { color = "blue", sky = "a5dcff", picture = "ship", words = "offer_ship", accept = "offer_call" },
+    panel "CallShipDialog" {
+      color = "blue", sky = "8fd0ff", picture = "ship", words = "offer_ship", accept = "offer_call",
+    },
     panel "FreecheckinDialog" {
       color = "teal", sky = "9fe0f5", picture = "checkIn", words = "offer_check_in", accept = "offer_start",
     },
-    panel "IncreaseSpeedDialog" { color = "coral", sky = "ffb08a", picture = "speed", accept = "offer_start" },
+    panel "IncreaseSpeedDialog" { color = "coral", sky = "ff9d78", picture = "speed", accept = "offer_start" },
     panel "IncreaseRevenueDialog" {
       color = "green", sky = "8fd9ff", picture = "revenue", words = "offer_revenue", accept = "offer_start",
     },
     panel "OfflineDialog" {
-      color = "blue", sky = "4b4fa8", picture = "night", reward = true, words = "offer_offline",
+      color = "blue", sky = "4048b0", shine = 0.3, picture = "night", reward = true, words = "offer_offline",
       accept = "offer_double", decline = "offer_collect",
     },
     panel "OfflineWithoutAdsDialog" {

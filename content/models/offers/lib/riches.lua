@@ -35,7 +35,7 @@ function riches.coins(count)
   return stack
 end
 
---- A tied sack with a coin on its front, 2 tall.
+--- A tied sack with a seal on its front, 2 tall.
 function riches.sack()
   return {
     lathe {
@@ -44,7 +44,7 @@ function riches.sack()
       { 0.28, 1.66, paint = palette.woodLight }, { 0.58, 2 }, { 0, 1.85 },
     },
     shapes.plate { position = { 0, 0.68, 0.93 }, points = shapes.circle(0.38, 10), thickness = 0.14, paint = NOTE },
-    shapes.plate { position = { 0, 0.68, 1 }, points = shapes.star(0.26, 0.12), thickness = 0.08, paint = palette.cream },
+    shapes.plate { position = { 0, 0.68, 1 }, points = shapes.star(0.26, 0.12), thickness = 0.08, paint = "ffffff" },
   }
 end
 
@@ -69,10 +69,15 @@ function riches.investor()
     },
     wears = {
       box { position = { 0, 0.62, 0.38 }, size = { 0.22, 0.46, 0.12 }, taper = 1.5, paint = palette.white },
-      mirror { shapes.rod { from = { 0.2, 1.08, 0.45 }, to = { 0, 1.08, 0.47 }, radius = 0.1, tip = 0.03, paint = palette.red } },
+      mirror {
+        paint = palette.red,
+        shapes.rod { from = { 0.2, 1.08, 0.45 }, to = { 0, 1.08, 0.47 }, radius = 0.1, tip = 0.03 },
+      },
     },
     holds = each({ -30, 0, 30 }, function(angle)
-      return box { rotation = { 25, 0, angle - 135 }, position = { 0, 0, angle / 900 }, size = { 0.26, 0.55, 0.03 }, paint = NOTE }
+      return box {
+        position = { 0, 0, angle / 900 }, rotation = { 25, 0, angle - 135 }, size = { 0.26, 0.55, 0.03 }, paint = NOTE,
+      }
     end),
   }
 end
