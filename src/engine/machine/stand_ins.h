@@ -62,7 +62,9 @@ class ScriptedHttp final : public Http {
 class NoAdverts final : public Adverts {
  public:
   void Initialize() override {}
-  bool IsVideoReady() const override { return true; }
+  bool IsVideoReady() const override { return hasVideo; }
+
+  bool hasVideo = true;
 };
 
 }  // namespace cove
