@@ -27,7 +27,7 @@ void GameInParkStatsUI::InitData(const GameInParkData& game) {
 
   Bus().Listen(MessageName::Upgrade(game.constructionType, UpgradeType::_UPGRADE_TICKET_PRICE_SUCCESS), this,
                &GameInParkStatsUI::Refresh, Takes::NextFrame);
-  Bus().Listen(ConstString::UpdateStatusProfit, this, &GameInParkStatsUI::RefreshProfit, Takes::NextFrame);
+  Bus().Listen(ConstString::UpdateStatusProfit, this, &GameInParkStatsUI::Refresh, Takes::NextFrame);
 }
 
 void GameInParkStatsUI::Refresh() {
@@ -38,16 +38,13 @@ void GameInParkStatsUI::Refresh() {
   Part<Text>(GetObject(), "ValueTxt").SetText(MoneyTextWithIcon(ticket));
   Part<Text>(GetObject(), "CapacityTxt")
       .SetText(Common::iconMoney + FormatNumber(EconomyManager::GetCapacityConstruction(game)) + "/min");
-  RefreshProfit();
-}
 
-void GameInParkStatsUI::RefreshProfit() {
-  const double earnings = EconomyManager::CalculatorIncomeGameInParkInMinutes(*_gameInParkData);
+  const double earnings = EconomyManager::CalculatorIncomeGameInParkInMinutes(game);
   Part<Text>(GetObject(), "ProfitTxt").SetText(MoneyTextWithIcon(earnings) + "/min");
 
   // An empty key would leave the last label standing.
   Part<Text>(GetObject(), "StatusProfitTxt").SetText("");
-  Part<LocalizedText>(GetObject(), "StatusProfitTxt").SetKey(EconomyManager::GetStateGameInParkStats(*_gameInParkData));
+  Part<LocalizedText>(GetObject(), "StatusProfitTxt").SetKey(EconomyManager::GetStateGameInParkStats(game));
 }
 
 void GameInParkStatsUI::OpenAttraction() const {

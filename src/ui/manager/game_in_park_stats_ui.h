@@ -13,8 +13,6 @@ class GameInParkStatsUI final : public Component {
 
  private:
   void Refresh();
-  /// The earnings, and the label for the best or the least profitable ride.
-  void RefreshProfit();
   void OpenAttraction() const;
 
   const GameInParkData* _gameInParkData = nullptr;
