@@ -86,6 +86,17 @@ function anatomy.horn(from, to, radius, paint)
   return shapes.rod { from = from, to = to, radius = radius, tip = 0, paint = paint or palette.bone }
 end
 
+--- A fan of feathers that points backwards.
+function anatomy.plume(look, count, length)
+  return each(count, function(index)
+    return loft {
+      sides = 4, ridge = true, rotation = (index - (count + 1) / 2) * 26,
+      paint = index % 2 == 0 and palette.shade(look.accent, 1.2) or look.accent,
+      { 0, 0, 0, 0 }, { 0, 0.1, -length * 0.6, length * 0.17, 0.1 }, { 0, 0.3, -length, 0 },
+    }
+  end)
+end
+
 --- Things set on the skin from one z to another, each moving with the part under it. `make(size, index)` gives a shape
 --- that stands on the origin; `size` swells from 0 at either end to 1 in the middle. `angle` goes round from the
 --- backbone to the right.
@@ -118,7 +129,7 @@ end
 
 --- A head round a skull of radius 1 at the origin. `face` has the snout's `length`, half `width` and half `height`,
 --- and may have `teeth`, a `beak` (its paint), `gape` (degrees), `eye` (radius) and further shapes as items.
-local function head(look, face)
+function anatomy.head(look, face)
   local length, width, height = face.length, face.width, face.height
   local snoutY = height - 0.38
   local tip = face.beak and { 0, snoutY - 0.25, length + 0.35, 0 } or { 0, snoutY, length, width * 0.55, height * 0.5 }
@@ -182,7 +193,7 @@ function anatomy.assemble(look, plan)
         pivot = pointOf(spine[first.neck - 1]),
         part "head" {
           position = nape, rotation = { plan.headTilt or 0, 0, 0 }, scale = plan.headSize * look.head,
-          head(look, plan.face),
+          anatomy.head(look, plan.face),
           look.hat ~= nil and group { position = { 0, 1.15, -0.15 }, look.hat },
         },
       },

@@ -33,16 +33,6 @@ function striders.tyrant.plan(look)
   }
 end
 
-local function plume(look, count, length)
-  return each(count, function(index)
-    return loft {
-      sides = 4, ridge = true, rotation = (index - (count + 1) / 2) * 26,
-      paint = index % 2 == 0 and palette.shade(look.accent, 1.2) or look.accent,
-      { 0, 0, 0, 0 }, { 0, 0.1, -length * 0.6, length * 0.17, 0.1 }, { 0, 0.3, -length, 0 },
-    }
-  end)
-end
-
 striders.raptor = { color = palette.lime, accent = palette.red, saddle = { 0, 3.1, -0.3 } }
 function striders.raptor.plan(look)
   local spine = anatomy.spine(look, {
@@ -53,11 +43,11 @@ function striders.raptor.plan(look)
     spine = spine, headSize = 0.92, headTilt = -2,
     face = {
       length = 2.2, width = 0.62, height = 0.46, teeth = true, gape = 16, eye = 0.5,
-      group { position = { 0, 1, -0.1 }, rotation = { 38, 0, 0 }, plume(look, 3, 1.7) },
+      group { position = { 0, 1, -0.1 }, rotation = { 38, 0, 0 }, anatomy.plume(look, 3, 1.7) },
     },
     legs = anatomy.drumsticks(look, { 0.8, 1.9, -0.4 }, 0.7),
     anatomy.arms(look, { 0.6, 2.4, 1.1 }, 0.75),
-    part "tailTip" { position = { 0, 2.55, -4 }, rotation = { 14, 0, 0 }, plume(look, 3, 1.6) },
+    part "tailTip" { position = { 0, 2.55, -4 }, rotation = { 14, 0, 0 }, anatomy.plume(look, 3, 1.6) },
   }
 end
 

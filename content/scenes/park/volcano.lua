@@ -2,63 +2,11 @@
 local effects = require "lib.effects"
 local ground = require "scenes.park.lib.ground"
 local layout = require "lib.layout"
-local palette = require "lib.palette"
 local planting = require "scenes.park.lib.planting"
-local shapes = require "lib.shapes"
 local terrain = require "scenes.park.lib.terrain"
+local volcano = require "lib.volcano"
 
 local place = layout.places.volcano
-local BASALT, HEIGHT = "7d5a58", 23
-
---- The mountain's radius at each height.
-local SLOPE = { { 17, -1 }, { 14.6, 2.2 }, { 11.6, 6.5 }, { 9, 11.5 }, { 6.9, 17 }, { 5.6, HEIGHT } }
-
---- It runs down the slope and swells into a tongue at its end.
-local function lavaFlow(heading, rings, seed)
-  local roll = dice(seed)
-  local points = each(rings, function(step)
-    local radius, y = table.unpack(SLOPE[#SLOPE + 1 - step])
-    return { step == 1 and 0 or roll(-1.9, 1.9), y - 0.2, radius, step == rings and 1.5 or roll(0.9, 1.4), 0.75 }
-  end)
-  local last = points[rings]
-  table.insert(points, 1, { 0, HEIGHT - 0.8, 3.6, 1.4, 0.5 })
-  table.insert(points, { last[1], last[2] - 1.3, last[3] + 1.1, 0 })
-  return loft {
-    sides = 8, smooth = 3, rotation = heading, points = points,
-    paint = topped { top = "ff9226", side = "f5501e", slope = 0.42 },
-  }
-end
-
-local function slope(index, paint)
-  return { SLOPE[index][1], SLOPE[index][2], paint = mottled { paint, amount = 0.09 } }
-end
-
---- A rib of rock on the flank.
-local function buttress(index)
-  local height = 7 + index * 5 % 4 * 1.8
-  return lathe {
-    sides = 5, jitter = 0.16, seed = index, rotation = { -9, 0, 0 },
-    paint = mottled { topped { top = palette.moss, side = palette.shade(BASALT, 1.25), slope = 0.8 }, amount = 0.08 },
-    { 4, -1 }, { 2.6, height * 0.55 }, { 1.4, height }, { 0, height + 0.3 },
-  }
-end
-
-local mountain = Model {
-  lathe {
-    sides = 15, jitter = 0.06, seed = 3,
-    slope(1, palette.grass), slope(2, palette.shade(BASALT, 1.35)), slope(3, palette.shade(BASALT, 1.2)),
-    slope(4, BASALT), slope(5, palette.shade(BASALT, 0.85)), slope(6, palette.shade(BASALT, 1.1)),
-    { 4.6, HEIGHT + 0.2, paint = "b8452e" }, { 3.8, HEIGHT - 1.6 },
-  },
-  group { rotation = 2, shapes.around(8, 12.2, buttress) },
-}
-local lava = Model {
-  lathe {
-    sides = 10, paint = palette.lava,
-    { 4.3, HEIGHT - 1 }, { 2.6, HEIGHT - 0.7, paint = "ffc22e" }, { 0, HEIGHT - 0.4 },
-  },
-  lavaFlow(250, 5, 1), lavaFlow(203, 3, 2), lavaFlow(297, 4, 4),
-}
 
 --- x, z, radius and height.
 local BLUFFS = {
@@ -85,9 +33,9 @@ end))
 return {
   object "Volcano" {
     position = { place.x + 1.5, 0, place.z },
-    model(mountain, { static = true }),
-    object "Lava" { model(lava, { shader = "Unlit", shadow = false }) },
-    effects.smoke "Smoke" { position = { 0, HEIGHT, 0 }, scale = 2.2 },
+    model(volcano.mountain, { static = true }),
+    object "Lava" { model(volcano.lava, { shader = "Unlit", shadow = false }) },
+    effects.smoke "Smoke" { position = { 0, volcano.HEIGHT, 0 }, scale = 2.2 },
   },
   object "Bluffs" { model(bluffs, { static = true }), planting.show(crowns) },
 }

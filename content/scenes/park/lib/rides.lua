@@ -8,11 +8,14 @@
 --   extras   further components and children of the attraction's object
 
 --- The three templates of prefabs/rides/<name>.lua. The second and the third come with a development.
-local function models(name)
-  return each({ 0, 24, 99 }, function(level, index) return { level = level, url = "rides/" .. name .. "/level_" .. index } end)
+local function models(name, levels)
+  return each(levels or { 0, 24, 99 }, function(level, index)
+    return { level = level, url = "rides/" .. name .. "/level_" .. index }
+  end)
 end
 
 return {
+  ROLLER_COASTER = { class = RollerCoaster, models = models("raptor_coaster", { 0, 9, 49 }) },
   GROUND_FERRIS = { class = GroundFerris, models = models "egg_whirl" },
   WHEEL = { class = FerrisWheel, models = models "bronto_wheel" },
   BALLOON = { class = Balloon, models = models "ptero_balloons" },
