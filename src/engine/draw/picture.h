@@ -30,6 +30,7 @@ struct Portrait {
   struct Sitter {
     const Mesh* mesh;
     Mat4 transform;
+    Color tint = kWhite;
   };
 
   std::vector<Sitter> sitters;

@@ -31,8 +31,12 @@ void AddSitters(const Field& object, const Pose& above, std::vector<Portrait::Si
     std::vector<ModelCopy> copies(1);
     itemFields("model", model);
     itemFields("copies", copies);
+    Color tint = kWhite;
+    itemFields("tint", tint);
     if (model == nullptr) return;
-    for (const ModelCopy& copy : copies) sitters.push_back({&model->GetMesh(), pose.Apply(copy.pose).Matrix()});
+    for (const ModelCopy& copy : copies) {
+      sitters.push_back({&model->GetMesh(), pose.Apply(copy.pose).Matrix(), tint * copy.tint});
+    }
   });
 }
 
