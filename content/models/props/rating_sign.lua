@@ -17,7 +17,7 @@ local function star(index)
       pivot = place,
       shapes.plate {
         points = shapes.star(size, size / 2), thickness = 0.3, position = place, rotation = { -48, 0, -angle },
-        paint = palette.shade(palette.yellow, 1.15),
+        paint = "ffb81f",
       },
     },
   }

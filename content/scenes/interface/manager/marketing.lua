@@ -42,7 +42,7 @@ local function fact(name, icon, key)
   }
 end
 
-local START = at.bottom(0, 12, 380, 100)
+local START = at.bottom(0, 12, 440, 100)
 
 return {
   kit.text "invitation" { place = at.top_strip(2, 36, 20), key = "marketing_invitation", style = "caption", size = 23 },
@@ -69,12 +69,13 @@ return {
     },
     kit.price_button "BuyCampaignBtn" {
       place = START, key = "marketing_start", names = { price = "PriceBuyCampaignTxt" },
+      kit.icon "price icon" { place = at.left(18, 2, 60), icon = "money" },
     },
     kit.text "ActiveAdvertisingCampaignTxt" {
-      place = with(START, { size = { 440, 100 } }), active = false,
+      place = START, active = false,
       key = "marketing_running", style = "heading", color = colors.leaf,
       kit.icon "running icon" {
-        place = at.left(-72, 0, 68), icon = "megaphone",
+        place = at.left(-66, 0, 68), icon = "megaphone",
         TweenAnimation { scale = 1.15, seconds = 0.5, loops = FOR_EVER, loopMode = "BackAndForth" },
       },
     },
