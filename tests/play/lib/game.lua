@@ -26,6 +26,16 @@ function game.start(stored)
   game.pass_offline_offer()
 end
 
+--- Starts like a player who has seen all of the tutorial: waits for the cover to lift, and taps the offer away.
+function game.begin_play(stored)
+  store.set("IsTutoriaBuildNewGameShowed", 1)
+  store.set("IsTutoriaBuildNewIslandShowed", 1)
+  game.load(stored)
+  wait(3.2)
+  tap("Dialog/NoBtn")
+  wait(0.5)
+end
+
 function game.expect_equal(actual, expected, what)
   if actual == expected then return end
   error(("%s is %s, not %s"):format(what or "the value", tostring(actual), tostring(expected)), 2)
