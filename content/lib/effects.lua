@@ -100,6 +100,23 @@ effects.splash = effects.define {
   },
 }
 
+--- The churn at the foot of a waterfall.
+effects.spray = effects.define {
+  loop = true, prewarm = true,
+  emitters.puffs {
+    rate = 16, area = { 0.6, 0, 3.4 }, angle = 35, speed = { 2, 5 }, gravity = 9, life = { 0.6, 0.9 }, size = { 0.7, 1.3 },
+    shader = "Unlit", colors = { "ffffff", "c9f6f7" },
+  },
+}
+
+effects.jet = effects.define {
+  loop = true, prewarm = true,
+  emitters.puffs {
+    rate = 22, angle = 7, speed = { 11, 13 }, gravity = 16, life = { 1.2, 1.5 }, size = { 0.5, 0.8 }, shader = "Unlit",
+    colors = { "ffffff", "c9f6f7", "7fe3e6" },
+  },
+}
+
 --- Falls wherever the camera looks. Place it at the height of the ground.
 effects.snowfall = effects.define {
   loop = true, prewarm = true, fillsView = true,

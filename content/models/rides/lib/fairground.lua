@@ -11,6 +11,11 @@ function fairground.polar(radius, degrees, y)
   return { radius * math.sin(angle), y or 0, radius * math.cos(angle) }
 end
 
+--- A shape, or a list of them, put in place.
+function fairground.at(x, y, z, shape, rotation, scale)
+  return group { position = { x, y, z }, rotation = rotation, scale = scale, shape }
+end
+
 function fairground.bulb(position, radius, paint)
   return shapes.ball { position = position, radius = radius, sides = 4, rows = 2, paint = paint or palette.glow }
 end

@@ -11,6 +11,7 @@ local ride = {
 
 function ride.still(shape) return model(shape, { static = true }) end
 function ride.flat(shape) return model(shape, { static = true, shadow = false }) end
+function ride.water(shape) return model(shape, { shader = "Custom/Water/Depth/DiffuseWater", shadow = false }) end
 
 --- Plants and props from entries { name below models/, x, z, rotation, scale }.
 function ride.plant(entries) return planting.show(planting.of(entries)) end

@@ -53,6 +53,11 @@ function track.supports(path, look)
   end)
 end
 
+--- Two rows of two seats at a height, with the rows `pitch` apart.
+function track.twoByTwo(y, pitch)
+  return each(ride.SEATS, function(seat) return { seat % 2 - 0.5, y, (seat <= 2 and 0.5 or -0.5) * pitch - 0.1 } end)
+end
+
 --- A car's template, facing +z. `seats` are the four places { x, y, z } of its cushions, or the seats themselves, and
 --- `cabin` is the model that appears when they are bought. `facing` and `offset` are the follower's. The items are
 --- further components and children, which show from the start.

@@ -19,5 +19,9 @@ return {
   GROUND_FERRIS = { class = GroundFerris, models = models "egg_whirl" },
   WHEEL = { class = FerrisWheel, models = models "bronto_wheel" },
   BALLOON = { class = Balloon, models = models "ptero_balloons" },
+  UpDownGame = { class = UpDownGame, models = models "rex_drop" },
   CINEMA = { class = Cinema, models = models "tricera_cinema" },
+  RIVER_GAME = { class = RiverGame, models = models "croc_rapids" },
+  HILL_TRACK = { class = HillTrack, models = models "volcano_express" },
+  WATER_DINO = { class = WaterDino, models = models "plesio_lagoon" },
 }
