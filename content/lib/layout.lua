@@ -107,6 +107,9 @@ layout.sections = {
   section(9, "WATER_DINO", 109, EAST),
 }
 
+--- The levels of the ticket price, counted from 0, at which a ride gets its first, second and third model.
+layout.MODEL_LEVELS = { 0, 24, 99 }
+
 function layout.sectionOf(constructionType)
   for _, candidate in ipairs(layout.sections) do
     if candidate.constructionType == constructionType then return candidate end

@@ -20,4 +20,19 @@ local TARGETS = {
   ENTRANCE_TICKETS = { framing(layout.area(entrance.x, entrance.east, entrance.north, entrance.west)) },
 }
 
+-- A tall ride may not fit with its queue. For each of its models, this is how far north of the ride's middle the camera
+-- aims, so as to keep the top on the screen.
+local AIM_NORTH = {
+  GROUND_FERRIS = { -6.5, -5.5, -3.5 }, WHEEL = { -6, -4, -1.5 }, BALLOON = { -6, -5, -1 }, CINEMA = { -5, -2.5, 0 },
+}
+-- Up the screen is this far west for each step north.
+local WEST_PER_NORTH = layout.CAMERA_OFFSET[3] / layout.CAMERA_OFFSET[1]
+
+for kind, aims in pairs(AIM_NORTH) do
+  TARGETS[kind] = each(aims, function(north, index)
+    local aim = layout.sectionOf(kind).at(north, north * WEST_PER_NORTH)
+    return layout.zoomTarget(aim, WIDEST, layout.MODEL_LEVELS[index] + 1)
+  end)
+end
+
 return function(kind) return TARGETS[kind] or { framing(layout.sectionOf(kind).ground) } end

@@ -17,11 +17,14 @@ local LOOKS = {
 local function flatWheel(level)
   local look, radius = LOOKS[level], size.radius[level]
   local function hoop(share, thickness, paint, y)
-    return shapes.torus { position = { 0, y or 0, 0 }, radius = radius * share, thickness = thickness, rows = 4, sides = 24, paint = paint }
+    return shapes.torus {
+      position = { 0, y or 0, 0 }, radius = radius * share, thickness = thickness, rows = 4, sides = 24, paint = paint,
+    }
   end
   local function petal(index)
     return extrude {
-      height = 0.15, paint = level == 3 and palette.accents[(index - 1) % 6 + 1] or index % 2 == 0 and palette.sky or palette.yellow,
+      height = 0.15,
+      paint = level == 3 and palette.accents[(index - 1) % 6 + 1] or index % 2 == 0 and palette.sky or palette.yellow,
       { 0, 1 }, { radius * 0.09, radius * 0.45 }, { 0, radius * 0.62 }, { -radius * 0.09, radius * 0.45 },
     }
   end
@@ -32,8 +35,13 @@ local function flatWheel(level)
     shapes.around(ARMS, 0, function(index)
       return {
         shapes.rod { from = { 0, 0, 0 }, to = { 0, 0, radius }, radius = 0.2, sides = 4, paint = palette.white },
-        shapes.rod { from = { 0, 0, radius }, to = { 0, size.reach - 0.9, radius }, radius = 0.16, sides = 4, paint = palette.white },
-        shapes.ball { position = { 0, 0.3, radius }, radius = 0.7, sides = 6, paint = palette.accents[(index - 1) % 4 + 1] },
+        shapes.rod {
+          from = { 0, 0, radius }, to = { 0, size.reach, radius }, radius = 0.16, sides = 4,
+          paint = palette.white,
+        },
+        shapes.ball {
+          position = { 0, 0.3, radius }, radius = 0.7, sides = 6, paint = palette.accents[(index - 1) % 4 + 1],
+        },
         each({ -1, 1 }, function(side)
           local to = fairground.polar(radius, side * 180 / ARMS)
           return shapes.rod { from = { 0, 0, radius * 0.64 }, to = to, radius = 0.11, sides = 3, paint = palette.white }
@@ -49,7 +57,9 @@ end
 
 local function flatLights(level)
   local radius = size.radius[level]
-  local function star(reach) return extrude { points = shapes.star(reach, reach * 0.47), height = 0.2, paint = "ffe96b" } end
+  local function star(reach)
+    return extrude { points = shapes.star(reach, reach * 0.47), height = 0.2, paint = "ffe96b" }
+  end
   return {
     group { position = { 0, 0.6, 0 }, star(0.85 + level * 0.3) },
     level > 1 and shapes.around(32, radius, fairground.bulb({ 0, 0.4, 0 }, 0.27)),
@@ -58,7 +68,7 @@ local function flatLights(level)
   }
 end
 
---- A two-seater that hangs from the origin, by its back so that nothing covers the riders. Pale, to be tinted.
+--- A two-seater that hangs from the origin by its back, so that nothing covers the riders. Pale, to be tinted.
 local function gondola(level)
   local floor = -size.drop
   return Model {
@@ -72,7 +82,10 @@ local function gondola(level)
       },
     },
     mirror {
-      loft { sides = 4, paint = palette.white, { 1.2, floor + 0.8, -0.55, 0.09 }, { 1, -0.7, -0.85, 0.09 }, { 0, 0, -0.9, 0.09 } },
+      loft {
+        sides = 4, paint = palette.white, { 1.2, floor + 0.8, -0.55, 0.09 }, { 1, -0.7, -0.85, 0.09 },
+        { 0, 0, -0.9, 0.09 },
+      },
     },
     level > 1 and lathe {
       position = { 0, -0.55, -0.9 }, scale = { 1, 1, 0.55 }, sides = 8, paint = stripes { palette.white, "dcdcdc" },
@@ -88,12 +101,16 @@ local function stand(level)
   local front = radius * math.sin(math.rad(size.lean)) + size.reach
   return Model {
     group {
-      position = { 0, 0, front - 0.6 },
+      position = { 0, 0, front + 0.3 },
       extrude { points = shapes.rectangle(12, 5.4), round = 1.5, height = 0.5, paint = look.edge },
       extrude { points = shapes.rectangle(11, 4.4), round = 1.2, height = 0.6, paint = look.deck },
       shapes.row(5, { -4.2, 0.6, 0 }, { 4.2, 0.6, 0 }, box { size = { 1.05, 0.03, 4.2 }, paint = look.planks }),
       box { position = { 0, 0, 3.1 }, size = { 4.5, 0.3, 1 }, paint = look.edge },
-      mirror { group { position = { 0, 0.6, 0 }, props.fence { style = "rope", color = palette.blue, { 2.4, 2.2 }, { 5.2, 2 } } } },
+      mirror {
+        group {
+          position = { 0, 0.6, 0 }, props.fence { style = "rope", color = palette.blue, { 2.4, 2.2 }, { 5.2, 2 } },
+        },
+      },
     },
     mirror {
       lathe {
@@ -101,10 +118,14 @@ local function stand(level)
         { 1.3, -0.7 }, { 1.3, -0.4, paint = palette.red }, { 1.25, 0.4, paint = look.rim }, { 1.25, 0.7 },
       },
       each({ -0.55, 0.55 }, function(y)
-        return shapes.ball { position = { neck - 1.5, hub + y, -size.yoke }, radius = 0.8, sides = 7, paint = palette.bone }
+        return shapes.ball {
+          position = { neck - 1.5, hub + y, -size.yoke }, radius = 0.8, sides = 7, paint = palette.bone,
+        }
       end),
     },
-    shapes.rod { from = { -neck, hub, -size.yoke }, to = { neck, hub, -size.yoke }, radius = 0.55, sides = 7, paint = palette.bone },
+    shapes.rod {
+      from = { -neck, hub, -size.yoke }, to = { neck, hub, -size.yoke }, radius = 0.55, sides = 7, paint = palette.bone,
+    },
   }
 end
 

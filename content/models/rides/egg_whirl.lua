@@ -16,7 +16,9 @@ local cup = Model { group { scale = size.cupRadius, fairground.shell(palette.whi
 local function lining(level)
   return Model {
     paint = palette.white,
-    lathe { sides = 10, { 0.9, 0.3 }, { 1.85, 0.7 }, { 2.15, 1.35 }, { 1.9, 0.95 }, { 1, 0.95 }, { 1, 0.65 }, { 0, 0.65 } },
+    lathe {
+      sides = 10, { 0.9, 0.3 }, { 1.85, 0.7 }, { 2.15, 1.35 }, { 1.9, 0.95 }, { 1, 0.95 }, { 1, 0.65 }, { 0, 0.65 },
+    },
     shapes.around(10, size.cupRadius * 0.93, function(index)
       return shapes.cone {
         position = { 0, 0.95 + index % 2 * 0.15, 0 }, rotation = { 112, 0, 0 }, radius = 0.2 + index % 2 * 0.12,
@@ -52,7 +54,9 @@ local function turntable(level)
       rotation = 45,
       shapes.around(4, radius - 1.6, function(index)
         if level > 1 then return use(Model { fairground.hatchling(palette.accents[index + 1]) }) { scale = 0.8 } end
-        return foliage.rosette { count = 6, length = 1.2, width = 0.3, rise = 0.7, tip = 0.3, color = palette.leaf, seed = index }
+        return foliage.rosette {
+          count = 6, length = 1.2, width = 0.3, rise = 0.7, tip = 0.3, color = palette.leaf, seed = index,
+        }
       end),
     },
   }
@@ -60,7 +64,9 @@ end
 
 local function pedestal(level)
   local top = size.nestTop[level]
-  if level == 1 then return shapes.cylinder { radius = 2.3, top = 2, height = top, paint = mottled { palette.trunk } } end
+  if level == 1 then
+    return shapes.cylinder { radius = 2.3, top = 2, height = top, paint = mottled { palette.trunk } }
+  end
   local candy = stripes { palette.white, level == 3 and palette.gold or palette.purple }
   return lathe {
     sides = 12, paint = palette.pink,
@@ -77,7 +83,9 @@ local function nest(level)
       shapes.torus { radius = 2, thickness = 0.62, rows = 5, jitter = 0.05, paint = straw },
       shapes.around(12, 2.2, function(index)
         local y = index % 3 * 0.2
-        return shapes.rod { from = { -1, y, 0.3 }, to = { 0.9, 0.6 - y, 0 }, radius = 0.09, sides = 3, paint = palette.wood }
+        return shapes.rod {
+          from = { -1, y, 0.3 }, to = { 0.9, 0.6 - y, 0 }, radius = 0.09, sides = 3, paint = palette.wood,
+        }
       end),
       level == 1 and part "egg" { scale = 3.9, props.egg(palette.cream, palette.purple) },
       level > 1 and group { rotation = -105, scale = level == 3 and 1.9 or 1.6, fairground.hatchling(palette.lime) },
@@ -108,9 +116,13 @@ local function backdrop()
       return group {
         position = polar(13.2, 34 + index * 14), rotation = index * 50,
         shapes.cylinder { radius = 1.4, top = 1, height = 1, paint = palette.purple },
-        group { position = { 0, 0.8, 0 }, scale = { height * 0.72, height * 0.8, height * 0.72 }, props.egg(color, palette.white) },
+        group {
+          position = { 0, 0.8, 0 }, scale = { height * 0.72, height * 0.8, height * 0.72 },
+          props.egg(color, palette.white),
+        },
         shapes.plate {
-          position = { 0, height * 0.8 + 1.4, 0 }, rotation = { 35, 70 - index * 50, 0 }, points = shapes.star(0.8, 0.38),
+          position = { 0, height * 0.8 + 1.4, 0 }, rotation = { 35, 70 - index * 50, 0 },
+          points = shapes.star(0.8, 0.38),
           thickness = 0.25, paint = palette.yellow,
         },
       }

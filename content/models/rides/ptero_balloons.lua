@@ -13,7 +13,9 @@ local function gores(level, first)
   local width = 360 / GORES
   return group {
     position = { 0, size.ropes, 0 }, scale = size.radius[level], rotation = (first - 1) * width,
-    shapes.around(GORES // 2, 0, lathe { points = ENVELOPE, sides = 1, arc = { 0, width }, open = true, paint = palette.white }),
+    shapes.around(GORES // 2, 0, lathe {
+      points = ENVELOPE, sides = 1, arc = { 0, width }, open = true, paint = palette.white,
+    }),
   }
 end
 
@@ -30,7 +32,10 @@ local function craft(level)
     group {
       rotation = 45,
       shapes.around(4, 0, {
-        shapes.rod { from = { 0, 1.1, 2.05 }, to = { 0, size.ropes + 0.3, radius * 0.4 }, radius = 0.06, sides = 3, paint = palette.cream },
+        shapes.rod {
+          from = { 0, 1.1, 2.05 }, to = { 0, size.ropes + 0.3, radius * 0.4 }, radius = 0.06, sides = 3,
+          paint = palette.cream,
+        },
         level > 1 and fairground.bulb({ 0, 0.6, 2.25 }, 0.36, trim),
       }),
     },
@@ -54,10 +59,13 @@ local function pads(level)
         position = { size.padLine, 0, z },
         lathe {
           sides = 12, paint = edge,
-          { 3, 0 }, { 2.9, size.deck }, { 2.5, size.deck, paint = level == 3 and stripes { deck, palette.sky } or deck },
+          { 3, 0 }, { 2.9, size.deck },
+          { 2.5, size.deck, paint = level == 3 and stripes { deck, palette.sky } or deck },
           { 1.5, size.deck, paint = palette.orange }, { 0, size.deck },
         },
-        extrude { position = { 0, size.deck + 0.03, 0 }, rotation = 90, points = shapes.star(1.2, 0.55), paint = palette.white },
+        extrude {
+          position = { 0, size.deck + 0.03, 0 }, rotation = 90, points = shapes.star(1.2, 0.55), paint = palette.white,
+        },
         level > 1 and shapes.around(8, 2.7, fairground.bulb({ 0, size.deck + 0.15, 0 }, 0.22)),
       }
     end),
@@ -79,7 +87,10 @@ end
 
 local function cloud(x, z)
   return each({ { 0, 0.7, 0, 1.7 }, { -0.5, 0.4, 1.7, 1.2 }, { -0.6, 0.4, -1.6, 1.3 } }, function(puff)
-    return shapes.ball { position = { x + puff[1], puff[2], z + puff[3] }, radius = puff[4], sides = 7, paint = topped { top = palette.white, side = "dcebff", slope = 0.4 } }
+    return shapes.ball {
+      position = { x + puff[1], puff[2], z + puff[3] }, radius = puff[4], sides = 7,
+      paint = topped { top = palette.white, side = "dcebff", slope = 0.4 },
+    }
   end)
 end
 
@@ -105,7 +116,8 @@ local function lookout(height, color)
     position = { 2.5, 0, -12 },
     lathe {
       sides = 8, paint = bands { palette.white, color },
-      { 1.7, 0 }, { 1.5, height / 3 }, { 1.3, height * 2 / 3 }, { 1.15, height, paint = palette.sky }, { 2.2, height + 0.6 },
+      { 1.7, 0 }, { 1.5, height / 3 }, { 1.3, height * 2 / 3 }, { 1.15, height, paint = palette.sky },
+      { 2.2, height + 0.6 },
       { 2.2, height + 1.1 }, { 1.5, height + 1.1, paint = palette.glass },
       { 1.6, height + 2.4, paint = stripes { color, palette.white } }, { 2.1, height + 2.4 }, { 0, height + 3.8 },
     },
@@ -128,7 +140,9 @@ local function eyrie(level)
   }
 end
 
-local pond = { smooth = 3, { 4.5, -3.5 }, { 5, 0 }, { 4.5, 3.5 }, { 1.5, 5.5 }, { -1.3, 3 }, { -1, -1.5 }, { 0.5, -4.5 } }
+local pond = {
+  smooth = 3, { 4.5, -3.5 }, { 5, 0 }, { 4.5, 3.5 }, { 1.5, 5.5 }, { -1.3, 3 }, { -1, -1.5 }, { 0.5, -4.5 },
+}
 
 local models = {
   rainbow = Model { rainbow() },

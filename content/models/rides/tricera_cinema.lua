@@ -21,7 +21,8 @@ local function frill(level)
   local horns = 7 + 2 * level
   return Model {
     lathe {
-      position = { 0, size.picture, 0 }, rotation = { 90, 0, 0 }, scale = { FRILL[1], 1, FRILL[2] }, sides = 24, paint = color,
+      position = { 0, size.picture, 0 }, rotation = { 90, 0, 0 }, scale = { FRILL[1], 1, FRILL[2] }, sides = 24,
+      paint = color,
       { 0, -0.3 }, { 0.95, -0.1, paint = rim }, { 1.04, 0 }, { 0.98, 0.05 },
       { 0.92, 0, paint = stripes { color, palette.shade(color, 1.15) } }, { 0, -0.02 },
     },
@@ -66,26 +67,37 @@ local function head(level)
       },
       part "jaw" {
         pivot = { 0, -0.4, 0 },
-        loft { paint = palette.cream, { 0, -0.45, 0, 1, 0.3 }, { 0, -0.55, 1.3, 0.78, 0.2 }, { 0, -0.55, 1.9, 0.3, 0.1 } },
+        loft {
+          paint = palette.cream, { 0, -0.45, 0, 1, 0.3 }, { 0, -0.55, 1.3, 0.78, 0.2 }, { 0, -0.55, 1.9, 0.3, 0.1 },
+        },
       },
       shapes.eyes { position = { 0.6, 0.78, 0.6 }, radius = 0.44, splay = 20, lift = 38 },
       shapes.rod { from = { 0, 0.4, 1.35 }, to = { 0, 1.15, 1.75 }, radius = 0.26, tip = 0, paint = horn },
       mirror {
-        loft { sides = 6, smooth = 2, paint = horn, { 0.7, 0.85, -0.2, 0.34 }, { 1.3, 1.55, -0.2, 0.26 }, { 1.55, 2.6, 0, 0 } },
+        loft {
+          sides = 6, smooth = 2, paint = horn, { 0.7, 0.85, -0.2, 0.34 }, { 1.3, 1.55, -0.2, 0.26 },
+          { 1.55, 2.6, 0, 0 },
+        },
         shapes.ball { position = { 0.9, 0.25, 0.9 }, radius = 0.24, sides = 6, paint = palette.pink },
       },
     },
     mirror {
       part "armR" {
         pivot = { 0.7, 0.2, -0.2 },
-        loft { sides = 7, paint = color, { 0.6, 0.3, -0.4, 0.3 }, { 0.85, 0.18, 0.1, 0.2 }, { 0.88, 0.14, 0.5, 0.22, 0.16 }, { 0.88, 0.1, 0.62, 0.12, 0.08 } },
-        shapes.row(3, { 0.75, 0.1, 0.6 }, { 1.01, 0.1, 0.6 }, shapes.ball { radius = 0.065, sides = 5, paint = palette.bone }),
+        loft {
+          sides = 7, paint = color, { 0.6, 0.3, -0.4, 0.3 }, { 0.85, 0.18, 0.1, 0.2 }, { 0.88, 0.14, 0.5, 0.22, 0.16 },
+          { 0.88, 0.1, 0.62, 0.12, 0.08 },
+        },
+        shapes.row(3, { 0.75, 0.1, 0.6 }, { 1.01, 0.1, 0.6 }, shapes.ball {
+          radius = 0.065, sides = 5, paint = palette.bone,
+        }),
       },
     },
     part "tail" { pivot = { 0.9, 0.3, -0.7 } },
     loft {
       sides = 8, smooth = 2, paint = bands { HIDES[level], palette.shade(HIDES[level], 0.86) },
-      { 0, 0.35, -1, 0.42 }, { 0.9, 0.28, -0.8, 0.3 }, { 1.55, 0.18, -0.45, 0.19, part = "tail" }, { 1.75, 0.14, 0, 0.12 },
+      { 0, 0.35, -1, 0.42 }, { 0.9, 0.28, -0.8, 0.3 }, { 1.55, 0.18, -0.45, 0.19, part = "tail" },
+      { 1.75, 0.14, 0, 0.12 },
       { 1.6, 0.3, 0.35, 0 },
     },
   }
@@ -93,13 +105,18 @@ end
 
 --- A flat piece of the picture; higher layers are in front.
 local function cutout(layer, paint, points)
-  return extrude { position = { 0, 0, 0.035 + layer * 0.003 }, rotation = { -90, 0, 0 }, twoSided = true, paint = paint, points = points }
+  return extrude {
+    position = { 0, 0, 0.035 + layer * 0.003 }, rotation = { -90, 0, 0 }, twoSided = true, paint = paint,
+    points = points,
+  }
 end
 
 local function paperPalm(layer)
   return {
     cutout(layer, palette.woodDark, { { -0.02, -0.3 }, { 0.025, -0.3 }, { 0.035, 0.12 }, { 0.01, 0.12 } }),
-    group { position = { 0.02, 0.12, 0 }, scale = { 1, 0.7, 1 }, cutout(layer + 1, "1f9e4d", shapes.star(0.19, 0.06, 7)) },
+    group {
+      position = { 0.02, 0.12, 0 }, scale = { 1, 0.7, 1 }, cutout(layer + 1, "1f9e4d", shapes.star(0.19, 0.06, 7)),
+    },
   }
 end
 
@@ -132,15 +149,18 @@ local function popcorn(scale)
     scale = scale,
     lathe { sides = 10, paint = stripes { palette.red, palette.white }, { 0.7, 0 }, { 1, 1.8 } },
     each(9, function(index)
-      local spot = fairground.polar(index > 6 and 0.3 or 0.68, index * (index > 6 and 120 or 60), index > 6 and 2.3 or 1.95)
-      return shapes.ball { position = spot, radius = 0.4, sides = 5, paint = index % 2 == 0 and palette.glow or palette.cream }
+      local spot = index > 6 and fairground.polar(0.3, index * 120, 2.3) or fairground.polar(0.68, index * 60, 1.95)
+      return shapes.ball {
+        position = spot, radius = 0.4, sides = 5, paint = index % 2 == 0 and palette.glow or palette.cream,
+      }
     end),
   }
 end
 
 local function reel(z)
   return part(z > 0 and "reelFront" or "reelBack") {
-    position = { 0, 3.75, z }, shapes.wheel { radius = 0.7, width = 0.3, paint = palette.ink, hub = stripes { palette.gold, palette.ink } },
+    position = { 0, 3.75, z },
+    shapes.wheel { radius = 0.7, width = 0.3, paint = palette.ink, hub = stripes { palette.gold, palette.ink } },
   }
 end
 
@@ -150,17 +170,26 @@ local models = {
   rug = Model {
     extrude { position = { 0, 0.14, 0 }, points = shapes.rectangle(5.6, 1.5), round = 0.3, paint = palette.gold },
     shapes.row(4, { -2, 0.14, 0 }, { 2, 0.14, 0 }, function(index)
-      return shapes.cylinder { radius = 0.52, height = 0.28, bevel = 0.12, sides = 7, paint = palette.accents[index + 2] }
+      return shapes.cylinder {
+        radius = 0.52, height = 0.28, bevel = 0.12, sides = 7, paint = palette.accents[index + 2],
+      }
     end),
   },
   soda = Model {
-    lathe { sides = 10, paint = bands { palette.blue, palette.white }, { 0.8, 0 }, { 0.9, 1.1 }, { 1, 2 }, { 1.1, 3 }, { 1.2, 3.2 }, { 0, 3.4 } },
+    lathe {
+      sides = 10, paint = bands { palette.blue, palette.white }, { 0.8, 0 }, { 0.9, 1.1 }, { 1, 2 }, { 1.1, 3 },
+      { 1.2, 3.2 }, { 0, 3.4 },
+    },
     loft { sides = 5, paint = palette.red, { 0, 3.2, 0, 0.14 }, { 0.1, 4.5, 0, 0.14 }, { 0.9, 4.9, 0, 0.14 } },
   },
   projector = Model {
-    shapes.around(3, 0, shapes.rod { from = { 0, 0, 0.9 }, to = { 0, 2.1, 0 }, radius = 0.1, sides = 4, paint = palette.woodDark }),
+    shapes.around(3, 0, shapes.rod {
+      from = { 0, 0, 0.9 }, to = { 0, 2.1, 0 }, radius = 0.1, sides = 4, paint = palette.woodDark,
+    }),
     box { position = { 0, 2, 0 }, size = { 1, 1.1, 1.9 }, bevel = 0.15, paint = palette.teal },
-    loft { paint = palette.gold, { 0, 2.55, 0.9, 0.28 }, { 0, 2.65, 1.6, 0.5, paint = palette.glow }, { 0, 2.66, 1.7, 0 } },
+    loft {
+      paint = palette.gold, { 0, 2.55, 0.9, 0.28 }, { 0, 2.65, 1.6, 0.5, paint = palette.glow }, { 0, 2.66, 1.7, 0 },
+    },
     reel(0.65), reel(-0.75),
   },
   searchlight = Model {
@@ -170,7 +199,11 @@ local models = {
       lathe { sides = 8, paint = palette.gold, { 0.4, -0.5 }, { 0.75, 0.7, paint = palette.glow }, { 0, 0.8 } },
     },
   },
-  beam = Model { part "lamp" { position = { 0, 1.2, 0 }, lathe { sides = 8, paint = palette.glow, { 0.6, 0.7 }, { 1.6, 12 }, { 0, 13 } } } },
+  beam = Model {
+    part "lamp" {
+      position = { 0, 1.2, 0 }, lathe { sides = 8, paint = palette.glow, { 0.6, 0.7 }, { 1.6, 12 }, { 0, 13 } },
+    },
+  },
 }
 for level = 1, 3 do
   models["frill_" .. level] = frill(level)

@@ -15,11 +15,12 @@ local HEAD_ABOVE_HUB = 5.5
 
 local function armEnd(level, degrees)
   local point = fairground.polar(size.radius[level], degrees)
-  return { point[1], -point[3], size.reach - 0.9 }
+  return { point[1], -point[3], size.reach }
 end
 
 local function eachArm(index, make)
-  return each({ ARM_ANGLES[index], ARM_ANGLES[index] + 180 }, function(degrees) return make("Arm " .. degrees, degrees) end)
+  local first = ARM_ANGLES[index]
+  return each({ first, first + 180 }, function(degrees) return make("Arm " .. degrees, degrees) end)
 end
 
 local function gondolas(level, hub)
@@ -50,6 +51,7 @@ local HATS = {
 --- Each is grown so that its neck passes through the collar at the bone's end.
 local function bearers(level, hub)
   local scale = 0.85 + level * 0.1
+  -- The plan's neck rises 5.6 from a height of 4.8, and leans 0.3 forward from 3.6 ahead of the body's middle.
   local rise = (hub + HEAD_ABOVE_HUB) / scale - 4.8
   local neck = fairground.polar(scale * (3.6 + 0.3 * rise) - HEAD_ABOVE_HUB * 0.19, size.bearerTurn)
   return each({ { -1, palette.sky, palette.navy }, { 1, "ffa14f", palette.red } }, function(look)
@@ -75,7 +77,8 @@ local garden = ride.plant {
   { "plants/ferns/tree", 7, 15 }, { "plants/bushes/wide", 12, 5 }, { "plants/bushes/light", 12, -5 },
   { "props/rocks/medium", 2.5, 14.8 }, { "plants/ferns/ground", 2.5, -14.8 }, { "plants/flowers/mixed", 12, 0 },
   { "plants/ferns/ground", -2.5, -9 }, { "plants/ferns/broad", -2, 9.5 }, { "props/rocks/pebbles", -3.5, 6.5 },
-  { "props/fossils/bones", 0, -12 }, { "props/furniture/bench", -10.5, 7.3, 180 }, { "props/furniture/barrel", -6, -8.5 },
+  { "props/fossils/bones", 0, -12 }, { "props/furniture/bench", -10.5, 7.3, 180 },
+  { "props/furniture/barrel", -6, -8.5 },
   { "plants/ferns/broad", -3.5, -14.5 }, { "plants/ferns/cycad", -3.5, 14.7 },
   { "plants/bushes/white", -11, 14.5 }, { "plants/bushes/red", -11, -14.5 }, { "plants/flowers/yellow", -6.5, 10 },
   { "plants/flowers/red", -6.3, -11.3 }, { "plants/bushes/wide", -7, -15 }, { "plants/ferns/ground", -6.8, 14.7 },

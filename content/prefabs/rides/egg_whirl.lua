@@ -35,7 +35,9 @@ local function cups(level)
 end
 
 local function runner(name, shape, degrees, further)
-  return object(name) { position = fairground.polar(size.track, degrees, 0.13), rotation = degrees + 90, model(shape), further }
+  return object(name) {
+    position = fairground.polar(size.track, degrees, 0.13), rotation = degrees + 90, model(shape), further,
+  }
 end
 
 local garden = ride.plant {
@@ -79,7 +81,9 @@ end
 
 return ride.levels("GROUND_FERRIS", build, {
   [5] = hatchling(-10.3, 11.3),
-  [10] = { ride.plant { { "props/fossils/nest_bright", -7.5, -12.5, 0, 1.2 }, { "props/furniture/balloons", -11.6, 7.6 } } },
+  [10] = {
+    ride.plant { { "props/fossils/nest_bright", -7.5, -12.5, 0, 1.2 }, { "props/furniture/balloons", -11.6, 7.6 } },
+  },
   [17] = hatchling(-10.6, -11.2),
   [35] = { ride.plant { { "props/furniture/lamp_double", -7.6, 11 }, { "props/furniture/lamp_double", -8.2, -9.6 } } },
   [50] = { ride.plant { { "plants/trees/blossom_spreading", 7, 15.3, 0, 0.8 }, { "plants/trees/blossom", 7, -14.8 } } },

@@ -25,14 +25,18 @@ local function craft(level, tint)
   }
 end
 
---- A small balloon that bobs over its mooring with a baby on board, and keeps the field alive while the others are away.
+--- A small balloon with a baby on board bobs over its mooring, to keep the field alive during a flight.
 local function moored(level, x, z, tint, seconds)
   return {
     position = { x, 0, z },
     object "Balloon" {
       position = { 0, 0.5, 0 }, rotation = ride.FRONT - 15, scale = 0.62, craft(level, tint),
-      TweenAnimation { move = { 0, 2.4, 0 }, seconds = seconds, ease = "InOutSine", loops = FOR_EVER, loopMode = "BackAndForth" },
-      object "Baby" { position = { 0, 0.5, 0 }, scale = 1.3, model "rides/egg_whirl/hatchling", animate "fairground/peek" },
+      TweenAnimation {
+        move = { 0, 2.4, 0 }, seconds = seconds, ease = "InOutSine", loops = FOR_EVER, loopMode = "BackAndForth",
+      },
+      object "Baby" {
+        position = { 0, 0.5, 0 }, scale = 1.3, model "rides/egg_whirl/hatchling", animate "fairground/peek",
+      },
     },
     object "Mooring" { ride.still(MODELS .. "mooring") },
   }
@@ -55,7 +59,10 @@ local function balloons(level)
 end
 
 local apron = Model {
-  fairground.paving { round = 2.5, { -13.5, -9 }, { -10, -9 }, { -10, -14 }, { -2.8, -14 }, { -2.8, 14 }, { -10, 14 }, { -10, 2 }, { -13.5, 2 } },
+  fairground.paving {
+    round = 2.5, { -13.5, -9 }, { -10, -9 }, { -10, -14 }, { -2.8, -14 }, { -2.8, 14 }, { -10, 14 }, { -10, 2 },
+    { -13.5, 2 },
+  },
 }
 
 local garden = ride.plant {
@@ -64,7 +71,8 @@ local garden = ride.plant {
   { "plants/palms/short", 7, -14.5 }, { "plants/trees/round", 11.5, 6 }, { "plants/trees/light", 11.5, -6 },
   { "plants/ferns/cycad", 4.5, 8.5 }, { "plants/ferns/broad", 7.5, -9.5 }, { "plants/flowers/reeds", 2.5, 6.3 },
   { "props/rocks/medium", 1, -6 }, { "plants/bushes/red", -1, 8 }, { "plants/bushes/white", -1.2, -11.5 },
-  { "plants/flowers/yellow", 2, 10.5 }, { "plants/ferns/ground", -1, -14.7 }, { "props/furniture/crate", -1.3, 11.5, 20 },
+  { "plants/flowers/yellow", 2, 10.5 }, { "plants/ferns/ground", -1, -14.7 },
+  { "props/furniture/crate", -1.3, 11.5, 20 },
   { "props/furniture/barrel", -1, 13.2 }, { "plants/flowers/red", -11.5, 5 }, { "plants/flowers/yellow", -11.5, 8.5 },
   { "plants/flowers/white", -11.5, 12 }, { "plants/bushes/round", -11.3, 15 }, { "plants/flowers/mixed", -11.5, -11.5 },
   { "plants/bushes/light", -11.3, -15 }, { "plants/bushes/wide", 2.5, 14.7 }, { "plants/flowers/tuft", 2.5, -8.5 },
@@ -99,7 +107,8 @@ local function fledgling(radius, height, seconds)
     object "Orbit" {
       TweenAnimation { rotate = { 0, 360, 0 }, relative = true, seconds = seconds, ease = "Linear", loops = FOR_EVER },
       object "Fledgling" {
-        position = { -radius, 0, 0 }, rotation = { 0, 0, -18 }, scale = 0.55, model(flyer), dinosaur.animator("flyer", "Walk"),
+        position = { -radius, 0, 0 }, rotation = { 0, 0, -18 }, scale = 0.55, model(flyer),
+        dinosaur.animator("flyer", "Walk"),
       },
     },
   }
@@ -109,9 +118,15 @@ return ride.levels("BALLOON", build, {
   [5] = { position = { 0.8, 0, 12.5 }, rotation = 170, model(MODELS .. "windsock"), animate "props/flutter" },
   [10] = fledgling(5, 10, 8),
   [17] = { ride.plant { { "props/furniture/balloons", -10.6, 6.8 }, { "props/furniture/balloons", -10.8, -10 } } },
-  [35] = { ride.plant { { "props/furniture/lamp", -3, 6.8 }, { "props/furniture/lamp", -3, -6.8 }, { "props/furniture/lamp", -3, 0 } } },
+  [35] = {
+    ride.plant {
+      { "props/furniture/lamp", -3, 6.8 }, { "props/furniture/lamp", -3, -6.8 }, { "props/furniture/lamp", -3, 0 },
+    },
+  },
   [50] = fledgling(6.5, 12.5, 11),
-  [75] = { ride.still(Model { fairground.garland({ { -9, 4.5, 15 }, { -2, 5, 15.3 }, { 5, 5.5, 15.5 } }, palette.orange) }) },
+  [75] = {
+    ride.still(Model { fairground.garland({ { -9, 4.5, 15 }, { -2, 5, 15.3 }, { 5, 5.5, 15.5 } }, palette.orange) }),
+  },
   [175] = { position = { -0.5, 0, -8.5 }, scale = 0.8, ride.still "rides/egg_whirl/great_egg" },
   [250] = fledgling(3.8, 14, 6),
 })

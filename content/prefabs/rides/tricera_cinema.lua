@@ -17,7 +17,9 @@ local SOFAS = { { -5.2, 4.6, 104 }, { -5.2, -4.6, 76 }, { -8.8, 5, 100 }, { -8.8
 local function actor(plan, look, scale, from, to, depth)
   return object "Actor" {
     position = { from, -0.44, depth }, rotation = -90, scale = { 0.002, scale, scale },
-    TweenAnimation { move = { to, -0.44, depth }, seconds = 3, ease = "InOutSine", loops = FOR_EVER, loopMode = "BackAndForth" },
+    TweenAnimation {
+      move = { to, -0.44, depth }, seconds = 3, ease = "InOutSine", loops = FOR_EVER, loopMode = "BackAndForth",
+    },
     model(dinosaur[plan](look), ride.GLOWING), dinosaur.animator(plan, "Run"),
   }
 end
@@ -29,7 +31,9 @@ local picture = object "Picture" {
   actor("raptor", { head = 1.5, color = palette.blue, accent = palette.yellow }, 0.075, -0.35, -0.68, 0.085),
 }
 
-local function sofaAt(index) return { position = { SOFAS[index][1], 0, SOFAS[index][2] }, rotation = SOFAS[index][3] } end
+local function sofaAt(index)
+  return { position = { SOFAS[index][1], 0, SOFAS[index][2] }, rotation = SOFAS[index][3] }
+end
 
 local function sofas(level)
   return ride.wheelCars(function(index)
@@ -68,9 +72,11 @@ local garden = ride.plant {
   { "plants/trees/round", 10.5, -10 }, { "plants/palms/tall", 11.5, 4.5 }, { "plants/palms/tall", 11.5, -4, 120 },
   { "plants/palms/medium", 6.5, -14.3 }, { "plants/ferns/tree", 6.8, 14.8 }, { "plants/ferns/cycad", 2.5, -14.3 },
   { "plants/bushes/red", 3, 15 }, { "plants/ferns/broad", 6, -10.5 }, { "plants/bushes/wide", -11.3, 14.5 },
-  { "plants/bushes/pink", -11.3, -14.5 }, { "plants/flowers/red", -11.8, 10.8 }, { "plants/flowers/yellow", -11.5, -11.3 },
+  { "plants/bushes/pink", -11.3, -14.5 }, { "plants/flowers/red", -11.8, 10.8 },
+  { "plants/flowers/yellow", -11.5, -11.3 },
   { "plants/flowers/white", -4.5, 15 }, { "plants/flowers/mixed", -4.5, -15 }, { "plants/ferns/ground", -0.5, 15 },
-  { "props/furniture/bin", -9.5, 8.8 }, { "props/furniture/picnic_table", -7.8, -13.3, 80 }, { "plants/flowers/tuft", -1, -14.5 }, { "plants/flowers/yellow", -8, 13.5 },
+  { "props/furniture/bin", -9.5, 8.8 }, { "props/furniture/picnic_table", -7.8, -13.3, 80 },
+  { "plants/flowers/tuft", -1, -14.5 }, { "plants/flowers/yellow", -8, 13.5 },
 }
 
 local function build(level)
@@ -85,10 +91,12 @@ local function build(level)
       },
     },
     Stalls = {
-      each(ride.VEHICLES, function(index) return object "Cushions" (with(sofaAt(index), { ride.still(MODELS .. "rug") })) end),
+      object "Cushions" { copies(MODELS .. "rug", each(ride.VEHICLES, sofaAt)) },
       sofas(level),
     },
-    Projector = { position = { -9.3, 0.1, 0 }, rotation = 90, model(MODELS .. "projector"), animate "fairground/project" },
+    Projector = {
+      position = { -9.3, 0.1, 0 }, rotation = 90, model(MODELS .. "projector"), animate "fairground/project",
+    },
   }
 end
 

@@ -9,6 +9,8 @@ local ride = {
   GLOWING = { shader = "Unlit", shadow = false },
 }
 
+local PORTRAIT_LEVEL = 3
+
 function ride.still(shape) return model(shape, { static = true }) end
 function ride.flat(shape) return model(shape, { static = true, shadow = false }) end
 function ride.water(shape) return model(shape, { shader = "Custom/Water/Depth/DiffuseWater", shadow = false }) end
@@ -36,6 +38,7 @@ end
 --- A ride's templates "level_1" to "level_3". `build(level)` gives the ride model's component, and the fields of the
 --- pieces by their names; pieces pop in and shrink away one by one. `additions` has the fields of further pieces by
 --- the level of the ticket price at which they appear, counted from 1.
+--- The further template "portrait" is for pictures: the grandest model without its piece "Garden".
 --- A follower cannot be placed on a path of no size: list the path beside the ride model's component instead, and give
 --- the names of the objects below it that are to pop in as a third result.
 function ride.levels(constructionType, build, additions)
@@ -55,6 +58,11 @@ function ride.levels(constructionType, build, additions)
       ConstructionUpgrade { constructionType = constructionType, subObjects = subObjects },
       each(names, function(name) return object(name)(pieces[name]) end),
     }
+    if level == PORTRAIT_LEVEL then
+      templates.portrait = object "Ride" {
+        rideModel, each(names, function(name) return name ~= "Garden" and object(name)(pieces[name]) end),
+      }
+    end
   end
   return templates
 end

@@ -8,7 +8,7 @@ local pictures = {}
 for _, section in ipairs(layout.sections) do
   local ride = rides[section.constructionType]
   pictures[section.constructionType] = ride and portrait {
-    template = ride.models[#ride.models].url, view = VIEW, zoom = 1.06, size = { 280, 190 },
+    template = ride.models[1].url:match ".*/" .. "portrait", view = VIEW, size = { 280, 190 },
   } or "icons/ticket"
 end
 return pictures

@@ -6,10 +6,11 @@
 --   fields   any further fields of the kind
 --   ring     where the countdown ring hangs, if not over the queue's head
 --   extras   further components and children of the attraction's object
+local layout = require "lib.layout"
 
 --- The three templates of prefabs/rides/<name>.lua. The second and the third come with a development.
 local function models(name, levels)
-  return each(levels or { 0, 24, 99 }, function(level, index)
+  return each(levels or layout.MODEL_LEVELS, function(level, index)
     return { level = level, url = "rides/" .. name .. "/level_" .. index }
   end)
 end
