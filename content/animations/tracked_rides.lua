@@ -27,7 +27,9 @@ local paddle = Clip {
 return {
   current = { level_1 = current(1), level_2 = current(2), level_3 = current(3) },
   paddling = AnimatorController { state "Swim" { clip = paddle, speedParameter = "Multiplier" } },
-  leap = Clip { seconds = 2.6, each(3, function(index) return spin("fish" .. index, { 360, 0, 0 }, { lag = index * 0.12 }) end) },
+  leap = Clip {
+    seconds = 2.6, each(3, function(index) return spin("fish" .. index, { 360, 0, 0 }, { lag = index * 0.12 }) end),
+  },
   whirl = Clip { seconds = 7, spin(child "Cabin", { 0, 360, 0 }), spin(WHOLE, { 0, 360, 0 }) },
   yawn = Clip { seconds = 4, nod("jaw", { -13, 0, 0 }), swing("tail", { 0, 14, 0 }) },
   simmer = Clip {
@@ -38,8 +40,10 @@ return {
   },
   hunger = Clip {
     seconds = 3,
-    nod("skull", { -7, 0, 0 }, { times = 2 }), nod("jaw", { 10, 0, 0 }, { times = 2 }), swing("tongue", { 0, 0, 14 }, { times = 3 }),
+    nod("skull", { -7, 0, 0 }, { times = 2 }), nod("jaw", { 10, 0, 0 }, { times = 2 }),
+    swing("tongue", { 0, 0, 14 }, { times = 3 }),
     swing("armR", { 16, 0, 0 }, { times = 4 }), swing("armL", { -16, 0, 0 }, { times = 4 }),
-    nod("legR", { -8, 0, 0 }, { times = 2 }), nod("legL", { -8, 0, 0 }, { times = 2, lag = 0.5 }), swing("tail", { 0, 7, 0 }),
+    nod("legR", { -8, 0, 0 }, { times = 2 }), nod("legL", { -8, 0, 0 }, { times = 2, lag = 0.5 }),
+    swing("tail", { 0, 7, 0 }),
   },
 }

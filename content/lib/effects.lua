@@ -104,7 +104,8 @@ effects.splash = effects.define {
 effects.spray = effects.define {
   loop = true, prewarm = true,
   emitters.puffs {
-    rate = 16, area = { 0.6, 0, 3.4 }, angle = 35, speed = { 2, 5 }, gravity = 9, life = { 0.6, 0.9 }, size = { 0.7, 1.3 },
+    rate = 16, area = { 0.6, 0, 3.4 }, angle = 35, speed = { 2, 5 }, gravity = 9, life = { 0.6, 0.9 },
+    size = { 0.7, 1.3 },
     shader = "Unlit", colors = { "ffffff", "c9f6f7" },
   },
 }

@@ -36,12 +36,15 @@ end
 local function howdah(level)
   local color = ({ palette.woodLight, SHELL_PINK, palette.gold })[level]
   return Model {
-    position = { 0, 1.5, 0 },
+    position = { 0, 1.65, 0 },
     lathe {
       sides = 12, scale = { 0.92, 1, 1.08 }, paint = stripes { color, palette.white },
-      { 1.2, -0.5 }, { 1.6, 0.1 }, { 1.68, 0.6, paint = color }, { 1.45, 0.6, paint = palette.navy }, { 1.3, 0.15 }, { 0, 0.15 },
+      { 1.1, -0.7 }, { 1.6, 0.1 }, { 1.68, 0.6, paint = color }, { 1.45, 0.6, paint = palette.berry }, { 1.3, 0.15 },
+      { 0, 0.15 },
     },
-    level > 1 and group { position = { 0, 0.3, -1.45 }, rotation = { -118, 0, 180 }, scale = { 1.8, -1.8, 1.9 }, scallop(color) },
+    level > 1 and group {
+      position = { 0, 0.3, -1.45 }, rotation = { -118, 0, 180 }, scale = { 1.8, -1.8, 1.9 }, scallop(color),
+    },
     level == 3 and shapes.around(8, 1.55, fairground.bulb({ 0, 0.7, 0 }, 0.2, PEARL)),
   }
 end
@@ -50,9 +53,9 @@ end
 local function spire(radius, height, color)
   local RINGS = 26
   return group {
-    shapes.cone { radius = radius * 0.8, height = height, paint = PEARL },
+    shapes.cone { radius = radius * 0.7, height = height, paint = color },
     loft {
-      sides = 6, paint = bands { color, color, PEARL },
+      sides = 6, paint = topped { top = palette.mix(color, PEARL, 0.7), side = color, slope = 0.75 },
       points = each(RINGS, function(index)
         local left = 1 - (index - 1) / RINGS
         local point = fairground.polar(radius * 0.62 * left, index * 60, height * (1 - left ^ 1.35) * 0.92 + radius * 0.2)
@@ -79,7 +82,9 @@ local function lighthouse(height)
       shapes.around(5, 1, box { size = { 0.16, 2, 0.16 }, paint = palette.white }),
       group { position = { 0, 2, 0 }, spire(1.5, 2, palette.red) },
     },
-    box { position = { -1.7, 0, -0.6 }, rotation = 70, size = { 1.1, 1.7, 0.5 }, bevel = 0.2, paint = palette.woodDark },
+    box {
+      position = { -1.7, 0, -0.6 }, rotation = 70, size = { 1.1, 1.7, 0.5 }, bevel = 0.2, paint = palette.woodDark,
+    },
   }
 end
 
@@ -87,22 +92,29 @@ local function coral(color, seed)
   local roll = dice(seed)
   return shapes.around(5, 0.2, function()
     local height, reach = roll(1.1, 2.1), roll(0.4, 1)
-    return loft { sides = 4, paint = color, { 0, 0, 0, 0.2 }, { 0, height * 0.5, reach * 0.8, 0.2 }, { 0, height, reach, 0.26 } }
+    return loft {
+      sides = 4, paint = color, { 0, 0, 0, 0.2 }, { 0, height * 0.5, reach * 0.8, 0.2 }, { 0, height, reach, 0.26 },
+    }
   end)
 end
 
 local function island(level)
   local landmarks = {
-    { at(0.6, 0.4, 0, spire(2.4, 5, palette.orange)), at(-1, 0.5, 3.4, clam(SHELL_PINK), -110, 1.6) },
+    { at(0.6, 0.4, 0, spire(2.6, 6, palette.orange)), at(-1, 0.5, 3.4, clam(SHELL_PINK), -110, 1.6) },
     {
       at(0.6, 0, 0, props.rock(3, 4)), at(0.6, 2, 0, lighthouse(5.5)), at(-1, 0.5, 3.9, clam(SHELL_PINK), -110, 2.1),
       at(-0.6, 0.4, -3.9, spire(1.4, 3, palette.orange)),
     },
     {
-      shapes.cylinder { position = { 0.6, 0, 0 }, radius = 3.3, top = 3, height = 2.4, sides = 12, paint = stripes { palette.sky, PEARL } },
+      shapes.cylinder {
+        position = { 0.6, 0, 0 }, radius = 3.3, top = 3, height = 2.4, sides = 12,
+        paint = stripes { palette.sky, PEARL },
+      },
       at(0.6, 2.2, 0, shapes.around(12, 2.8, fairground.bulb({ 0, 0.4, 0 }, 0.36, palette.gold))),
       at(0.6, 2.4, 0, lighthouse(8.5)),
-      each({ { 1, 4.2, 8, SHELL_PINK }, { 0.6, -4.2, 7, palette.purple }, { -1.4, -3, 4, palette.orange } }, function(tower)
+      each({
+        { 1, 4.2, 8, SHELL_PINK }, { 0.6, -4.2, 7, palette.purple }, { -1.4, -3, 4, palette.orange },
+      }, function(tower)
         local x, z, height, color = table.unpack(tower)
         return {
           shapes.cylinder { position = { x, 0, z }, radius = height / 5, height = height * 0.4, paint = PEARL },
@@ -113,7 +125,9 @@ local function island(level)
     },
   }
   return Model {
-    extrude(with(islet, { position = { 0, 0.5, 0 }, grow = -0.7, paint = palette.sand, rings = { { grow = 0.9, y = -0.45 } } })),
+    extrude(with(islet, {
+      position = { 0, 0.5, 0 }, grow = -0.7, paint = palette.sand, rings = { { grow = 0.9, y = -0.45 } },
+    })),
     group { position = course.island, landmarks[level] },
     each({ { 3.4, 3 }, { -1.4, -1.2 }, { 3.4, -3.4 }, { 0.8, 5.8 }, { 1.6, -5.8 } }, function(point, index)
       return at(point[1], 0.4, point[2], coral(CORALS[index % 4 + 1], index), 0, 0.6 + level * 0.12)
@@ -125,8 +139,10 @@ end
 local function arch(color)
   local path = { { -3.9, 0, 0 }, { -3.7, 4.4, 0 }, { 0, 7.6, 0 }, { 3.7, 4.4, 0 }, { 3.9, 0, 0 } }
   return group {
-    shapes.tube { path = path, radius = 0.45, step = 1.4, paint = mottled { color } },
-    shapes.along(path, 2.4, function(index) return fairground.bulb({ 0, 0.5, 0 }, 0.42, index % 2 == 0 and PEARL or palette.yellow) end),
+    shapes.tube { path = path, radius = 0.45, step = 1, paint = bands { color, PEARL } },
+    shapes.along(path, 2.4, function(index) return use "props/beach/starfish" {
+      position = { 0, 0.45, 0 }, scale = 1.5, repaint = CORALS[index % 4 + 1],
+    } end),
     mirror { at(3.9, 0, 0, props.rock(0.9, 2)) },
   }
 end
@@ -141,7 +157,9 @@ local function pier(level)
       }
     end),
     level > 1 and fairground.garland(
-      { { -4, 5.5, 15.2 }, { 5, 5.5, 15.4 }, { 11.6, 5.5, 11 }, { 12.4, 5.5, 0 }, { 11.8, 5.5, -10 }, { 5, 5.5, -15.4 } },
+      {
+        { -4, 5.5, 15.2 }, { 5, 5.5, 15.4 }, { 11.6, 5.5, 11 }, { 12.4, 5.5, 0 }, { 11.8, 5.5, -10 }, { 5, 5.5, -15.4 },
+      },
       palette.navy, { palette.sky, palette.white, palette.pink }),
     level == 3 and { at(1, 0, 11.4, arch(palette.pink), 90), at(1, 0, -11.4, arch(palette.orange), 90) },
   }
@@ -156,7 +174,9 @@ local models = {
     end),
   },
   clam = Model { at(0, 0, 0, clam(palette.purple), 0, 2) },
-  golden_shell = Model { shapes.cylinder { radius = 1.5, height = 0.5, paint = PEARL }, at(0, 0.4, 0, spire(1.5, 3.6, palette.gold)) },
+  golden_shell = Model {
+    shapes.cylinder { radius = 1.5, height = 0.5, paint = PEARL }, at(0, 0.4, 0, spire(1.5, 3.6, palette.gold)),
+  },
 }
 for level = 1, 3 do
   models["howdah_" .. level] = howdah(level)

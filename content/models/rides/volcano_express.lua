@@ -11,48 +11,52 @@ local track = require "prefabs.rides.lib.track"
 local at = fairground.at
 local DUST, BASALT, EMBER = "efb277", "5f4a5c", "ffc22e"
 local STRATA = bands { "c9603f", "e58a52", "f3c48b", "d9744a", "e58a52" }
-local LIVERY = { palette.green, palette.red, palette.navy }
+local LIVERY = { palette.green, palette.red, palette.sky }
 local TRIM = { palette.iron, palette.yellow, palette.gold }
 
 -- The train ----------------------------------------------------------------------------------------------------------
 
-local function bogie(length)
-  return {
-    box { position = { 0, 0.3, 0 }, size = { 1.8, 0.25, length }, paint = palette.iron },
-    mirror(each({ -0.8, 0.8 }, function(z)
-      return shapes.wheel { position = { 0.98, 0.42, z }, radius = 0.42, width = 0.22, sides = 7, hub = palette.yellow }
-    end)),
-  }
-end
+local bogie = {
+  box { position = { 0, 0.3, 0 }, size = { 1.8, 0.25, 2.9 }, paint = palette.iron },
+  mirror(each({ -0.8, 0.8 }, function(z)
+    return shapes.wheel { position = { 0.98, 0.42, z }, radius = 0.42, width = 0.22, sides = 7, hub = palette.yellow }
+  end)),
+}
 
 local function tub(paint, rim)
   return group {
-    position = { 0, 0.5, 0 }, rotation = 45, scale = 1.75,
+    position = { 0, 0.5, 0 }, scale = 1.75,
     lathe {
       sides = 4, paint = paint,
-      { 0.8, 0 }, { 0.96, 0.42, paint = rim }, { 1.02, 0.55 }, { 0.9, 0.55, paint = palette.woodDark }, { 0.8, 0.15 }, { 0, 0.15 },
+      { 0.8, 0 }, { 0.96, 0.42, paint = rim }, { 1.02, 0.55 }, { 0.9, 0.55, paint = palette.woodLight },
+      { 0.82, 0.23 }, { 0, 0.23 },
     },
   }
 end
 
-local wagon = Model { bogie(2.9), box { position = { 0, 0.5, 0 }, size = { 1.9, 0.2, 1.9 }, paint = palette.wood } }
+--- Until its seats are bought a wagon carries nuggets, which the cabin's floor then covers.
+local wagon = Model {
+  bogie, box { position = { 0, 0.5, 0 }, size = { 1.9, 0.1, 1.9 }, paint = palette.wood },
+  shapes.around(5, 0.5, function(index) return at(0, 0.58, 0, props.rock(0.4, index, palette.gold), 0, {
+    1, 0.62, 1,
+  }) end),
+}
 
 local function cabin(level)
   return Model { tub(level == 1 and palette.wood or LIVERY[level], TRIM[level]) }
 end
 
---- It runs ahead of the first wagon, and has an ankylosaur's face and studs.
+--- The boiler at the front of the first wagon, with an ankylosaur's face and studs.
 local function engine(level)
   local color, trim = LIVERY[level], TRIM[level]
   return Model {
-    bogie(3.2),
+    position = { 0, 0, 1.5 }, scale = { 1, 1, 0.85 },
+    mirror { shapes.wheel { position = { 0.98, 0.6, 0.55 }, radius = 0.6, width = 0.24, hub = trim } },
     loft {
       sides = 10, paint = bands { color, trim, color, trim, color },
-      { 0, 1.4, -1.2, 0.95 }, { 0, 1.4, -0.5, 0.95 }, { 0, 1.4, -0.3, 0.95 }, { 0, 1.4, 0.5, 0.95 }, { 0, 1.4, 0.7, 0.95 }, { 0, 1.4, 1.3, 0.9 },
+      { 0, 1.4, -0.4, 0.95 }, { 0, 1.4, -0.2, 0.95 }, { 0, 1.4, 0, 0.95 }, { 0, 1.4, 0.5, 0.95 },
+      { 0, 1.4, 0.7, 0.95 }, { 0, 1.4, 1.3, 0.9 },
     },
-    box { position = { 0, 0.5, -1.1 }, size = { 2, 2.1, 1.1 }, bevel = 0.12, paint = color },
-    box { position = { 0, 1.85, -1.1 }, size = { 2.06, 0.55, 0.7 }, paint = palette.glass },
-    box { position = { 0, 2.6, -1.1 }, size = { 2.3, 0.3, 1.5 }, taper = 0.8, paint = palette.cream },
     lathe {
       position = { 0, 2.2, 0.5 }, paint = palette.iron,
       { 0.28, 0 }, { 0.3, 0.5 }, { 0.6, 1.1, paint = palette.gold }, { 0.5, 1.35, paint = palette.black }, { 0, 1.2 },
@@ -61,9 +65,11 @@ local function engine(level)
       shapes.row(3, { 0.8, 1.8, -0.2 }, { 0.8, 1.8, 1 },
         shapes.cone { rotation = { 0, 0, -60 }, radius = 0.22, height = 0.6, sides = 4, paint = palette.bone }),
     },
-    shapes.ball { position = { 0, 1.35, 1.55 }, radius = 0.85, scale = { 1, 0.85, 1.05 }, paint = palette.thatch },
+    shapes.ball { position = { 0, 1.35, 1.55 }, radius = 0.85, scale = { 1, 0.85, 1.05 }, paint = palette.orange },
     shapes.eyes { position = { 0.4, 1.85, 1.9 }, radius = 0.36, splay = 25 },
-    box { position = { 0, 0.15, 1.9 }, size = { 2, 0.65, 1.2 }, taper = { 0.6, 0.3 }, lean = { 0, -0.3 }, paint = trim },
+    box {
+      position = { 0, 0.15, 1.9 }, size = { 2, 0.65, 1.2 }, taper = { 0.6, 0.3 }, lean = { 0, -0.3 }, paint = trim,
+    },
   }
 end
 
@@ -71,8 +77,10 @@ end
 
 local function mesa(radius, height, seed)
   return lathe {
-    sides = 7, jitter = 0.09, seed = seed, rotation = seed * 40, paint = mottled { topped { top = DUST, side = STRATA, slope = 0.9 } },
-    { radius * 1.15, -0.1 }, { radius * 0.92, height * 0.25 }, { radius * 0.8, height * 0.5 }, { radius * 0.74, height * 0.68 },
+    sides = 7, jitter = 0.09, seed = seed, rotation = seed * 40,
+    paint = mottled { topped { top = DUST, side = STRATA, slope = 0.9 } },
+    { radius * 1.15, -0.1 }, { radius * 0.92, height * 0.25 }, { radius * 0.8, height * 0.5 },
+    { radius * 0.74, height * 0.68 },
     { radius * 0.86, height * 0.8 }, { radius * 0.8, height }, { 0, height + 0.1 },
   }
 end
@@ -81,10 +89,13 @@ end
 local SLOPE = { { 5.9, 0 }, { 4.9, 0.3 }, { 3.5, 0.62 }, { 2.6, 1 } }
 
 local function volcano(peak)
-  local function ring(index, paint) return { SLOPE[index][1], SLOPE[index][2] * peak, paint = mottled { paint, amount = 0.1 } } end
+  local function ring(index, paint) return {
+    SLOPE[index][1], SLOPE[index][2] * peak, paint = mottled { paint, amount = 0.1 },
+  } end
   return lathe {
     position = course.volcano, sides = 11, jitter = 0.05, seed = 2,
-    ring(1, "a8573f"), ring(2, "7d4f4c"), ring(3, BASALT), ring(4, palette.shade(BASALT, 1.3)), { 2.1, peak, paint = "b8452e" }, { 1.7, peak - 1 },
+    ring(1, "a8573f"), ring(2, "7d4f4c"), ring(3, BASALT), ring(4, palette.shade(BASALT, 1.3)),
+    { 2.1, peak, paint = "b8452e" }, { 1.7, peak - 1 },
   }
 end
 
@@ -96,7 +107,10 @@ local function lava(level)
       return { (step % 2 - 0.5) * 0.8, peak * share, radius - 0.1, 0.55 + step * 0.12, 0.4 }
     end)
     table.insert(points, 1, { 0, peak - 0.3, 1.3, 0.6, 0.3 })
-    return loft { sides = 6, smooth = 2, rotation = heading, points = points, paint = topped { top = "ff9226", side = "f5501e", slope = 0.35 } }
+    return loft {
+      sides = 6, smooth = 2, rotation = heading, points = points,
+      paint = topped { top = "ff9226", side = "f5501e", slope = 0.35 },
+    }
   end
   local function pool(grow, y, paint)
     return extrude { points = course.pool, smooth = 3, grow = grow, position = { 0, y, 0 }, paint = paint }
@@ -123,7 +137,9 @@ local function trestles(path)
     local function beam(from, to, radius) return shapes.rod { from = from, to = to, radius = radius, sides = 3 } end
     return y > 0.6 and at(x, 0, z, group {
       paint = palette.wood,
-      mirror { beam({ spread, 0, 0 }, { 0.8, y, 0 }, 0.22), y > 1.8 and beam({ spread, 0.3, 0 }, { -0.8, y - 0.2, 0 }, 0.13) },
+      mirror {
+        beam({ spread, 0, 0 }, { 0.8, y, 0 }, 0.22), y > 1.8 and beam({ spread, 0.3, 0 }, { -0.8, y - 0.2, 0 }, 0.13),
+      },
     }, frame.heading) or nil
   end)
 end
@@ -165,7 +181,9 @@ end
 
 local function waterTower()
   return group {
-    shapes.around(4, 0, shapes.rod { from = { 1, 0, 1 }, to = { 0.7, 3, 0.7 }, radius = 0.16, sides = 4, paint = palette.woodDark }),
+    shapes.around(4, 0, shapes.rod {
+      from = { 1, 0, 1 }, to = { 0.7, 3, 0.7 }, radius = 0.16, sides = 4, paint = palette.woodDark,
+    }),
     lathe {
       sides = 10, paint = stripes { palette.wood, palette.woodLight },
       { 1.3, 3 }, { 1.4, 5, paint = palette.brick }, { 1.7, 5 }, { 0, 6.1 },
@@ -179,7 +197,7 @@ local function station(level)
     shapes.row(14, { -11, 0.6, -9 }, { -11, 0.6, 4 }, function(index)
       return box { size = { 0.4, 0.04, 1 }, paint = index % 2 == 0 and palette.yellow or palette.iron }
     end),
-    level > 1 and at(-10.6, 0, 14.2, waterTower()),
+    level > 1 and at(-10.4, 0, 14.4, waterTower(), 0, 0.9),
   }
 end
 
@@ -191,18 +209,26 @@ local MESAS = {
 
 local function badlands(level)
   local path, roll = course.path(level), dice(3)
-  local outline = { smooth = 3, { -11.6, -9 }, { -8, -15 }, { 2, -15.6 }, { 11.4, -14.6 }, { 12.4, 0 }, { 11.4, 14.6 }, { 0, 15.6 }, { -10.4, 14.4 }, { -12, 3 } }
+  local outline = {
+    smooth = 3, { -11.6, -9 }, { -8, -15 }, { 2, -15.6 }, { 11.4, -14.6 }, { 12.4, 0 }, { 11.4, 14.6 }, { 0, 15.6 },
+    { -10.4, 14.4 }, { -12, 3 },
+  }
   return Model {
     extrude(with(outline, { position = { 0, 0.05, 0 }, paint = DUST })),
     extrude { points = course.pool, smooth = 3, grow = 0.7, position = { 0, 0.1, 0 }, paint = BASALT },
     each(course.pool, function(point, index) return at(point[1], 0, point[2], props.rock(roll(0.5, 0.9), index, BASALT)) end),
     volcano(course.peak[level]), station(level), trestles(path),
-    track.rails(path, { rail = level == 3 and palette.gold or palette.iron, sleeper = palette.woodDark }),
+    track.rails(path, {
+      rail = ({ palette.iron, palette.teal, palette.navy })[level],
+      sleeper = level == 3 and palette.gold or palette.woodDark,
+    }),
     each(MESAS[level], function(place, seed) return at(place[1], 0, place[2], mesa(place[3], place[4], seed)) end),
     level == 1 and use "props/fossils/ribcage" { position = { -3, 0, 9.6 }, rotation = 250, scale = 0.7 },
     level > 1 and {
       ribs(path), at(7.2, 1, -1.6, portal(), 25), at(8.2, 1, 8, portal(), -5),
-      use "props/fossils/skull" { position = { -5.4, 0, 9.4 }, rotation = { -12, -75, 0 }, scale = level == 3 and 1.7 or 1.2 },
+      use "props/fossils/skull" {
+        position = { -4.8, 0, 10 }, rotation = { -22, -140, 0 }, scale = level == 3 and 1.45 or 1.15,
+      },
     },
     level == 3 and use "props/curios/crystals" { position = { 4.6, 8.5, -9 }, scale = 1.5, repaint = "ffb02e" },
   }

@@ -9,9 +9,10 @@ local track = require "prefabs.rides.lib.track"
 local MODELS = "rides/croc_rapids/"
 
 local jungle = ride.plant {
-  { "plants/palms/medium", 5.6, 9.8, 40, 0.9 }, { "plants/ferns/broad", 2.4, 9.9 }, { "plants/bushes/red", -5.4, 9.4 },
-  { "plants/flowers/reeds", -6.2, 5.4 }, { "plants/flowers/reeds", -6, -2.6 }, { "plants/ferns/cycad", -4.6, -8.6 },
-  { "plants/ferns/tree", 4.6, 2.8, 0, 0.8 }, { "plants/ferns/ground", 1, 2.6 }, { "plants/palms/tall", 11.4, 3.4, 200 },
+  { "plants/palms/medium", 5.6, 9.8, 40, 0.9 }, { "plants/ferns/broad", 2.4, 9.9 }, { "plants/bushes/red", 4.6, -7.6 },
+  { "plants/flowers/reeds", -6.2, 5.4 }, { "plants/flowers/reeds", -6, -2.6 },
+  { "plants/ferns/cycad", -5, -9.4, 0, 0.7 },
+  { "plants/ferns/cycad", 5.6, 2.8, 0, 0.8 }, { "plants/palms/tall", 11.4, 3.4, 200 },
   { "plants/bushes/white", -11.4, 14.2 }, { "plants/ferns/broad", -11, -14 }, { "plants/flowers/reeds", -12, 8 },
   { "plants/trees/dark", 11.8, 14.8, 0, 0.8 }, { "plants/flowers/red", -2.6, -9.6 }, { "plants/flowers/tuft", -6, 2 },
 }
@@ -42,11 +43,11 @@ local function basking(x, z, rotation)
 end
 
 return ride.levels("RIVER_GAME", build, {
-  [5] = basking(-1.6, 9.9, -100),
+  [5] = basking(-2.6, 9.8, -92),
   [10] = { ride.plant { { "props/furniture/barrel", -12, 5 }, { "props/furniture/crate", -12.2, 6.4 } } },
-  [17] = basking(-5, -5.4, -20),
+  [17] = basking(-5.4, -5.2, -10),
   [35] = { ride.plant { { "props/furniture/torch", -6.2, 0 }, { "props/furniture/torch", -6.2, 7.4 } } },
-  [50] = { ride.plant { { "plants/palms/twin", 11.8, -15, 0 }, { "plants/palms/leaning", -1, 16, 160 } } },
+  [50] = { ride.plant { { "plants/palms/twin", 11.8, -15, 0 }, { "plants/bushes/pink", -1, 16.2 } } },
   [75] = {
     position = { 2.4, 0, 3 }, rotation = -60, model(dinosaur.sailback { scale = 0.42, head = 1.3 }),
     dinosaur.animator("sailback", "Eat"),

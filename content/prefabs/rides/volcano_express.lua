@@ -19,21 +19,26 @@ local eruption = effects.define {
 }
 
 local scrub = ride.plant {
-  { "plants/ferns/cycad", -11.4, -13.6 }, { "plants/ferns/cycad", 0, -10.4, 0, 0.8 }, { "plants/flowers/tuft", -6.6, -6 },
+  { "plants/ferns/cycad", 0, -10.4, 0, 0.8 }, { "plants/flowers/tuft", -6.6, -6 },
   { "plants/ferns/horsetails", -12, 9 }, { "plants/flowers/yellow", -6.6, -10.6 }, { "props/rocks/pebbles", 1, 11.4 },
-  { "props/fossils/bone", -7, 7.6, 30 }, { "plants/ferns/cycad", 2.4, 15.6, 0, 0.7 }, { "plants/flowers/tuft", 7.4, -6.6 },
+  { "props/fossils/bone", -7, 7.6, 30 }, { "plants/ferns/cycad", 2.4, 15.6, 0, 0.7 },
+  { "plants/flowers/tuft", 7.4, -6.6 },
   { "props/fossils/ammonite", -0.6, -7.4 }, { "props/furniture/barrel", -12, 5.6 },
 }
 
 local function train(level, path)
   local function wagon(further)
-    return track.car { cabin = MODELS .. "cabin_" .. level, seats = track.twoByTwo(0.9, 1.05), model(MODELS .. "wagon"), further }
+    return track.car {
+      cabin = MODELS .. "cabin_" .. level, seats = track.twoByTwo(0.9, 1.05), model(MODELS .. "wagon"), further,
+    }
   end
   local engine = object "Engine" {
-    model(MODELS .. "engine_" .. level), position = { 0, 0, COUPLING + 0.1 },
-    effects.smoke "Steam" { position = { 0, 3.5, 0.5 }, scale = 0.4 },
+    model(MODELS .. "engine_" .. level),
+    effects.smoke "Steam" { position = { 0, 3.5, 1.9 }, scale = 0.4 },
   }
-  return track.train(SplineGameShowPeople, path, { car = wagon(false), leading = { wagon(engine) }, spacing = COUPLING })
+  return track.train(SplineGameShowPeople, path, {
+    car = wagon(false), leading = { wagon(engine) }, spacing = COUPLING,
+  })
 end
 
 local function build(level)
@@ -55,12 +60,16 @@ end
 
 return ride.levels("HILL_TRACK", build, {
   [5] = { ride.plant { { "props/dig/spade", -1.4, -10.8 }, { "props/furniture/crate", -12, 7.2 } } },
-  [10] = { ride.plant { { "props/fossils/tusks", -9.4, 7, 0, 0.95 } } },
-  [17] = { ride.plant { { "props/curios/crystals", 0.6, -8.4 }, { "props/curios/crystals", -7.6, 15 } } },
-  [35] = { ride.plant { { "props/dig/tent", -10.4, -14, -70, 0.8 } } },
-  [50] = { ride.plant { { "props/furniture/lamp_double", -12.2, 3.6 }, { "props/furniture/lamp_double", -12.2, -10.4 } } },
+  [10] = { ride.plant { { "props/fossils/tusks", -6.6, -12.6, 125, 0.85 } } },
+  [17] = { ride.plant { { "props/curios/crystals", 0.6, -7.8 }, { "props/curios/crystals", -7.6, 15 } } },
+  [35] = { ride.plant { { "props/dig/tent", -10.8, -14.6, -70, 0.7 } } },
+  [50] = {
+    ride.plant { { "props/furniture/lamp_double", -12.2, 3.6 }, { "props/furniture/lamp_double", -12.2, -10.4 } },
+  },
   [75] = { ride.plant { { "plants/trees/conifer_tall", 12, 9.6 }, { "plants/trees/conifer", 6.6, -15.6 } } },
-  [175] = { ride.plant { { "props/curios/crystals", 1.4, 11.4, 0, 1.3 }, { "props/curios/crystals", 8, -7.6, 0, 1.6 } } },
+  [175] = {
+    ride.plant { { "props/curios/crystals", 1.4, 11.4, 0, 1.3 }, { "props/curios/crystals", 8, -7.6, 0, 1.6 } },
+  },
   [250] = {
     position = { -3, 0, 16 }, rotation = -110,
     ride.still(Model { use(MODELS .. "miner") { repaint = palette.gold } }),

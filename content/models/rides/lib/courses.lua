@@ -1,11 +1,16 @@
 -- The paths of the drop, the rapids, the express and the lagoon at each model level, and what stands along them.
 -- Each starts where the front vehicle waits.
 local polar = require("models.rides.lib.fairground").polar
+local spline = require "lib.spline"
+
+local function joined(first, second, ...)
+  return second and joined(with(first, second), ...) or first
+end
 
 local drop = {
-  tower = { 4, 0, 7 }, top = { 13.5, 16.5, 20 }, turns = { 1.25, 2.25, 3.25 },
+  tower = { 1, 0, 7 }, top = { 13.5, 16, 18.5 }, turns = { 1.25, 2.25, 3.25 },
   --- The cars dive down the throat, and come up again inside the station, where they wait out of sight.
-  throat = { 3, 0, -8 }, station = { -9.6, 0, -8 }, rexScale = { 0.9, 1, 1.15 },
+  throat = { 3.4, 0, -7.4 }, station = { -9.6, 0, -8 }, rexScale = { 0.9, 1, 1.15 },
 }
 
 --- The radius of the spiral at a share of its height.
@@ -19,9 +24,13 @@ function drop.path(level)
     local point = polar(drop.spiral(share), (index - 1) * 45, 1.8 + (top - 1.8) * share)
     return { drop.tower[1] + point[1], point[2], drop.tower[3] + point[3] }
   end)
-  return with(with({ closed = true, { front, 0.5, -8 }, { front, 0.5, -3 }, { front, 0.5, 4 }, { -7.6, 0.5, 9.8 }, { -2.4, 0.9, 13 } }, climb), {
-    { 6.6, top + 0.4, 2.4 }, { x + 2, top + 0.4, z + 5 }, { x + 0.5, top - 0.6, z + 1.8 }, { x, top - 3.6, z + 0.2 },
-    { x, 5, z }, { x, 0, z }, { x - 1, -3.4, z - 0.4 }, { x - 6, -4.2, z - 3 }, { front + 1, -3, -12.6 }, { front, -0.2, -10.4 },
+  local start = {
+    closed = true, { front, 0.5, -8 }, { front, 0.5, -3 }, { front, 0.5, 4 }, { -8.4, 0.5, 9.4 }, { -4.4, 0.9, 12.7 },
+  }
+  return joined(start, climb, {
+    { 4.4, top + 0.4, 2 }, { x + 0.5, top + 0.4, z + 5 }, { x + 0.1, top - 0.6, z + 1.8 }, { x, top - 3.6, z + 0.2 },
+    { x, 5, z }, { x, 0, z }, { x - 1, -3.4, z - 0.4 }, { x - 6, -4.2, z - 3 }, { front + 1, -3, -12.6 },
+    { front, -0.2, -10.4 },
   })
 end
 
@@ -37,17 +46,21 @@ function rapids.flume(level)
 end
 
 --- The river on the ground, from the fall to the station and from the station to the lift.
-local meander = { { -3.4, 2 }, { -2.4, 5.8 }, { 2, 6.6 }, { 7, 6.2 }, { 10, 9.6 }, { 7.4, 13.2 }, { 1, 13.2 }, { -5.6, 13.4 }, { -9, 9.6 }, { -9, 3 } }
+local meander = {
+  { -3.4, 2 }, { -2.4, 5.8 }, { 2, 6.6 }, { 7, 6.2 }, { 10, 9.6 }, { 7.4, 13.2 }, { 1, 13.2 }, { -5.6, 13.4 },
+  { -9, 9.6 }, { -9, 3 },
+}
 local departure = { { -9, -4 }, { -8.8, -9 }, { -6.4, -12.4 } }
 
-local function afloat(points)
-  return each(points, function(point) return { point[1], rapids.WATER, point[2] } end)
-end
+local function afloat(points) return spline.level(points, rapids.WATER) end
 
-rapids.river = afloat(with(with(with({ { 1, rapids.FALL_Z }, { -1.6, rapids.FALL_Z + 0.5 } }, meander), departure), { { -2.5, -13.2 }, { -0.5, -13.3 } }))
+local underFall, underLift = {
+  { 1, rapids.FALL_Z }, { -1.6, rapids.FALL_Z + 0.5 },
+}, { { -2.5, -13.2 }, { -0.5, -13.3 } }
+rapids.river = afloat(joined(underFall, meander, departure, underLift))
 
 function rapids.path(level)
-  return with(with(with({ closed = true }, afloat(departure)), rapids.flume(level)), afloat(meander))
+  return joined({ closed = true }, afloat(departure), rapids.flume(level), afloat(meander))
 end
 
 local express = {
@@ -68,15 +81,14 @@ function express.path(level)
     { -3, high * 0.5, 3.4 }, { -1.6, high * 0.42, -2.4 }, { 2.6, high * 0.33, -5 }, { 6.8, 1.8, -2.6 }, { 8, 1.4, 3 },
     { 8.2, 1.4, 9 }, { 5.4, 1.4, 13.4 },
   }
-  return with(with(start, round), { { 0, 1.6, 13.8 }, { -5.6, 0.8, 13.4 }, { -9.2, 0.5, 9.4 }, { -9.6, 0.5, 2 } })
+  return joined(start, round, { { 0, 1.6, 13.8 }, { -5.6, 0.8, 13.4 }, { -9.2, 0.5, 9.4 }, { -9.6, 0.5, 2 } })
 end
 
 local lagoon = { WATER = 0.14, island = { 1.2, 0, 0 } }
-lagoon.path = {
+lagoon.path = spline.level({
   closed = true,
-  table.unpack(each({
-    { -6.6, -4 }, { -5.4, -9.4 }, { 0.6, -12 }, { 6.8, -10 }, { 9, -4 }, { 9, 4 }, { 6.8, 10 }, { 0.6, 12 }, { -5.4, 9.4 }, { -6.6, 4 },
-  }, function(point) return { point[1], lagoon.WATER, point[2] } end)),
-}
+  { -6.6, -4 }, { -5.4, -9.4 }, { 0.6, -12 }, { 6.8, -10 }, { 9, -4 }, { 9, 4 }, { 6.8, 10 }, { 0.6, 12 },
+  { -5.4, 9.4 }, { -6.6, 4 },
+}, lagoon.WATER)
 
 return { drop = drop, rapids = rapids, express = express, lagoon = lagoon }

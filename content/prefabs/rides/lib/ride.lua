@@ -13,7 +13,11 @@ local PORTRAIT_LEVEL = 3
 
 function ride.still(shape) return model(shape, { static = true }) end
 function ride.flat(shape) return model(shape, { static = true, shadow = false }) end
-function ride.water(shape) return model(shape, { shader = "Custom/Water/Depth/DiffuseWater", shadow = false }) end
+
+--- A pond or a river, in the colours of the island's lake.
+function ride.water(shape)
+  return object "Water" { model(shape, { shadow = false }), SwitchMaterialRuntime { waterSetter = "Lake" } }
+end
 
 --- Plants and props from entries { name below models/, x, z, rotation, scale }.
 function ride.plant(entries) return planting.show(planting.of(entries)) end
