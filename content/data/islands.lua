@@ -1,5 +1,9 @@
 -- The seven islands in buying order. Each adds its percent to every income, on top of those before it.
 local attractions = require("data.attractions").lstGameInParkContentData
+local postcard = require "models.islands.lib.postcard"
+
+--- Cuts off the margin that a portrait leaves round its model.
+local CROP = 1.08
 
 -- `rides` are places in the list of attractions. The prices aim at about 40, 70, 110, 170, 250 and 360 minutes of play
 -- on the island before.
@@ -19,6 +23,7 @@ return IslandData {
   lstIslandData = each(ISLANDS, function(island)
     income = income * (1 + island.percent / 100)
     return {
+      icon = portrait { model = "islands/postcards/" .. island.name, view = { 0, 0, 0 }, zoom = CROP, size = postcard.SIZE },
       title = "island_" .. island.name,
       -- Shown untranslated: how many times the first island's income this one earns.
       content = string.format("<sprite=0> x%d", math.floor(income)),

@@ -46,6 +46,13 @@ return {
     emitters.stars { burst = 10, speed = { 900, 1500 }, life = { 0.8, 1.1 }, size = { 38, 60 } },
   },
 
+  confetti = define {
+    playOnEnable = true,
+    emitters.flatConfetti {
+      burst = 70, delay = 0.3, speed = { 600, 1500 }, gravity = 500, life = { 1.8, 2.8 }, size = { 18, 28 },
+    },
+  },
+
   -- A loop to stand behind a prize.
   shine = define {
     loop = true, prewarm = true, duration = 1.5,

@@ -28,6 +28,7 @@ return Scene {
   require "scenes.park.harbour",
   require "scenes.park.lakeside",
   require "scenes.park.boat_house",
+  require "scenes.park.legend_pet",
   require "scenes.park.finds",
   require "scenes.park.boosters",
 

@@ -2,12 +2,31 @@
 
 #include "engine/content/registry.h"
 #include "progression/boosters/register_boosters.h"
+#include "progression/islands/island_info_popup.h"
+#include "progression/islands/island_item_ui.h"
+#include "progression/islands/legend_pet_info_popup.h"
 #include "progression/items/random_items.h"
 #include "progression/marketing/marketing_info_popup.h"
+#include "progression/quests/quest_daily_info_popup.h"
+#include "progression/quests/quest_daily_manager.h"
+#include "progression/quests/quest_home_ui.h"
+#include "progression/quests/quest_info_popup.h"
+#include "progression/quests/quest_manager.h"
 
 namespace cove {
 
 void RegisterProgression(Registry& registry) {
+  registry.Add<QuestManager>("QuestManager");
+  registry.Add<QuestHomeUI>("QuestHomeUI");
+  registry.Add<QuestItemUI>("QuestItemUI");
+  registry.Add<QuestInfoPopup>("QuestInfoPopup");
+  registry.Add<QuestDailyManager>("QuestDailyManager");
+  registry.Add<QuestDailyInfoPopup>("QuestDailyInfoPopup");
+
+  registry.Add<IslandInfoPopup>("IslandInfoPopup");
+  registry.Add<IslandItemUI>("IslandItemUI");
+  registry.Add<LegendPetInfoPopup>("LegendPetInfoPopup");
+
   RegisterBoosters(registry);
   registry.Add<MarketingInfoPopup>("MarketingInfoPopup");
 

@@ -7,7 +7,9 @@
 --   right, 276 to 550       the display's settings, figures and quests buttons
 --   right, from 570 down    the boosters' buttons
 --   bottom, 0 to 160        the display's build, marketing and islands buttons
+local islands = require "scenes.interface.islands"
 local kit = require "lib.kit"
+local quests = require "scenes.interface.quests"
 local titlePicture = require "lib.title_picture"
 local developer = development and require "scenes.interface.developer_panel"
 
@@ -29,6 +31,9 @@ return object "Canvas" {
       gameInParkInfoPopup = "GameInParkInfoPopup", restroomInfoPopup = "RestroomInfoPopup",
       themeParkManagerInfoPopup = "ThemeParkManagerInfoPopup",
     },
+    -- The quest cards lie below every other popup.
+    quests.quests,
+
     -- The constructions' sheets.
     require "scenes.interface.restroom_popup",
     require "scenes.interface.car_park_popup",
@@ -38,6 +43,9 @@ return object "Canvas" {
     -- The screens, which cover them.
     require "scenes.interface.short_statistics",
     require "scenes.interface.manager",
+    quests.daily,
+    islands.list,
+    islands.banner,
   },
 
   -- Dialogs, and then the tutorial.

@@ -39,6 +39,7 @@ return {
   kit.menu_button "OpenIslandBtn" {
     place = at.bottom_right(EDGE, 22, 152, 116), color = "blue", icon = "island", key = "display_islands",
     CanvasGroup {},
+    badge "NotificationBuildNewIsLand",
     kit.icon "HandSkipTut" { place = at.top(0, -100, 104), icon = "hand", rotation = { 0, 0, 180 }, active = false },
   },
 

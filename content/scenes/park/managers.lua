@@ -24,5 +24,8 @@ return {
   object "EconomyManager" { EconomyManager {} },
   object "UsageAnalytics" { UsageAnalytics {} },
   object "Master" { Master {} },
+  object "QuestManager" { QuestManager {} },
+  -- With the address of a web server, the day is taken from its answer instead of the device's clock.
+  object "QuestDailyManager" { QuestDailyManager { dateAddress = "" } },
   object "GameManager" { GameManager {}, SocialInit {} },
 }

@@ -10,6 +10,7 @@ return object "SpriteManager" {
     lstIconNewGameUi = each(attractions.lstGameInParkContentData, function(ride)
       return ridePictures[ride.constructionType]
     end),
+    lstQuestIcon = { "icons/gift", "icons/quest" }, lstIconRewardQuest = { "icons/money", "icons/gold" },
     musicOn = "icons/music_on", musicOff = "icons/music_off", soundOn = "icons/sound_on", soundOff = "icons/sound_off",
     starGray = "icons/star_grey", starYellow = "icons/star",
     lstFlag = each(languages, function(language) return language.flag end),

@@ -19,8 +19,9 @@ class SpriteManager final : public Component {
   std::vector<Sprite> lstNewGameUiBg;
   /// By attraction.
   std::vector<Sprite> lstIconNewGameUi;
+  /// For a quest whose target is reached, then for an open one.
   std::vector<Sprite> lstQuestIcon;
-  /// Gold, then money.
+  /// Money, then gold.
   std::vector<Sprite> lstIconRewardQuest;
   Sprite musicOn;
   Sprite musicOff;

@@ -1,0 +1,47 @@
+-- A quest card of the row across the top. The game places it, and slides its body and its claim button in.
+local kit = require "lib.kit"
+local at, colors = kit.at, kit.colors
+
+local WIDTH, HEIGHT = 232, 144
+local BODY_HEIGHT = 126
+local ICON = 32
+--- The game gives the reward's icon its natural size.
+local NATURAL_ICON = 96
+
+local claim = kit.group "claim place" {
+  place = at.top(0, BODY_HEIGHT - 24, 160, 80),
+  kit.button "ClaimBtn" {
+    greysOut = false, interactable = false,
+    CanvasGroup { alpha = 0 },
+    kit.text "claim label" { place = at.fill(8, 20, 8, 12), style = "label", on = "green", key = "quest_claim", wrap = false },
+  },
+}
+
+local progressAndReward = kit.hstack "progress and reward" {
+  place = at.bottom_strip(17, ICON, 10), spacing = 4, align = { 1, 0.5 },
+  kit.bar "QuestStatus" {
+    place = at.line(26), color = "blue", text = "", names = { fill = "FillAmountBg", label = "ProgressTxt" },
+  },
+  kit.group "reward icon" {
+    place = at.size(ICON),
+    kit.icon "IconMoney" { place = at.size(NATURAL_ICON), scale = ICON / NATURAL_ICON },
+  },
+  kit.text "RewardTxt" {
+    place = with(at.size(0, ICON), { fit = "Width", maxWidth = 104 }), size = 22, wrap = false,
+  },
+}
+
+return kit.group "QuestHomeUI" {
+  place = at.size(WIDTH, HEIGHT),
+  QuestHomeUI { underwayColor = colors.faces.blue, reachedColor = colors.faces.green },
+  kit.group "Group" {
+    CanvasGroup {},
+    claim,
+    kit.card "BgQuest" {
+      place = at.top_strip(2, BODY_HEIGHT), radius = 20,
+      Button {},
+      kit.text "ContentTxt" { place = at.fill(12, 5, 6, 50), align = "Left", size = 22, localized = true },
+      progressAndReward,
+    },
+  },
+}
