@@ -24,6 +24,8 @@ local TARGETS = {
 -- aims, so as to keep the top on the screen.
 local AIM_NORTH = {
   GROUND_FERRIS = { -6.5, -5.5, -3.5 }, WHEEL = { -6, -4, -1.5 }, BALLOON = { -6, -5, -1 }, CINEMA = { -5, -2.5, 0 },
+  UpDownGame = { -0.5, 0.5, 1.5 }, RIVER_GAME = { -2.5, -2, -1 }, HILL_TRACK = { -2.5, -1, 0 },
+  WATER_DINO = { -3, -2.5, -2 },
 }
 -- Up the screen is this far west for each step north.
 local WEST_PER_NORTH = layout.CAMERA_OFFSET[3] / layout.CAMERA_OFFSET[1]

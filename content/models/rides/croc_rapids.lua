@@ -33,12 +33,15 @@ local benches = Model {
   shapes.cylinder { radius = 0.08, top = 0.25, height = 1.1, sides = 5, paint = palette.white },
 }
 
+local bed = spline.ribbon(course.river, course.WIDTH)
+
 local function banks()
   local roll = dice(7)
   return Model {
     extrude {
       points = spline.ribbon(course.river, course.WIDTH + 1.3), position = { 0, 0.06, 0 }, paint = palette.sand,
     },
+    extrude { points = bed, position = { 0, 0.09, 0 }, paint = palette.water },
     each({ -1, 1 }, function(side)
       return each(spline.frames(course.river, 2.7, side * (HALF + 0.35)), function(frame, index)
         local x, _, z = table.unpack(frame.position)
@@ -72,8 +75,7 @@ local function flume(level)
       if y < 1.2 or frame.up[2] < 0.86 then return nil end
       return box {
         position = { x, 0, z }, rotation = frame.heading, size = { course.WIDTH + 1.8, y - 0.7, 1.9 }, taper = 0.85,
-        bevel = 0.2,
-        paint = mottled { palette.shade(level == 1 and palette.rock or RUIN, 0.9 + index % 2 * 0.1) },
+        bevel = 0.2, paint = mottled { palette.shade(level == 1 and palette.rock or RUIN, 0.9 + index % 2 * 0.1) },
       }
     end),
   }
@@ -203,9 +205,7 @@ end
 
 local models = {
   banks = banks(), benches = benches,
-  water = Model {
-    lake { points = spline.ribbon(course.river, course.WIDTH), position = { 0, course.WATER, 0 }, cell = 0.7 },
-  },
+  water = Model { lake { points = bed, position = { 0, course.WATER, 0 }, cell = 0.7 } },
   --- Flecks at the origin, for a clip to carry downstream.
   foam = Model(each(course.FLECKS, function(index)
     local roll = dice(index)
@@ -213,8 +213,7 @@ local models = {
       each(4, function()
         return shapes.dome {
           position = { roll(-1.1, 1.1), 0.05, roll(-1.1, 1.1) }, radius = roll(0.18, 0.4), scale = { 1, 0.5, 1 },
-          sides = 5,
-          rows = 1, open = true, paint = palette.white,
+          sides = 5, rows = 1, open = true, paint = palette.white,
         }
       end),
     }

@@ -58,7 +58,8 @@ local function spire(radius, height, color)
       sides = 6, paint = topped { top = palette.mix(color, PEARL, 0.7), side = color, slope = 0.75 },
       points = each(RINGS, function(index)
         local left = 1 - (index - 1) / RINGS
-        local point = fairground.polar(radius * 0.62 * left, index * 60, height * (1 - left ^ 1.35) * 0.92 + radius * 0.2)
+        local y = height * (1 - left ^ 1.35) * 0.92 + radius * 0.2
+        local point = fairground.polar(radius * 0.62 * left, index * 60, y)
         return with(point, { radius * (0.08 + 0.44 * left) })
       end),
     },
@@ -166,7 +167,10 @@ local function pier(level)
 end
 
 local models = {
-  beach = Model { extrude(with(shore, { position = { 0, 0.06, 0 }, grow = 0.9, paint = palette.sand })) },
+  beach = Model {
+    extrude(with(shore, { position = { 0, 0.06, 0 }, grow = 0.9, paint = palette.sand })),
+    extrude(with(shore, { position = { 0, 0.09, 0 }, paint = palette.water })),
+  },
   water = Model { lake(with(shore, { position = { 0, course.WATER, 0 }, islets = { islet } })) },
   fish = Model {
     shapes.around(3, 0.9, function(index)

@@ -164,7 +164,7 @@ local function joint()
 end
 
 local function spire(level)
-  local top, path = course.top[level], course.path(level)
+  local top, path = course.top[level], course.track(level)
   local x, z = course.tower[1], course.tower[3]
   local rings = each(7, function(index)
     local share = (index - 1) / 6
@@ -214,7 +214,7 @@ local function station(level)
 end
 
 local function grounds(level)
-  local path = course.path(level)
+  local path = course.track(level)
   local plate = level == 3 and palette.gold or palette.sky
   return Model {
     group { position = course.tower, terrain.patch({ 9.4, 9.4 }, 2, palette.sand, 0.05) }, spire(level), station(level),

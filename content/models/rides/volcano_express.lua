@@ -216,7 +216,9 @@ local function badlands(level)
   return Model {
     extrude(with(outline, { position = { 0, 0.05, 0 }, paint = DUST })),
     extrude { points = course.pool, smooth = 3, grow = 0.7, position = { 0, 0.1, 0 }, paint = BASALT },
-    each(course.pool, function(point, index) return at(point[1], 0, point[2], props.rock(roll(0.5, 0.9), index, BASALT)) end),
+    each(course.pool, function(point, index)
+      return at(point[1], 0, point[2], props.rock(roll(0.5, 0.9), index, BASALT))
+    end),
     volcano(course.peak[level]), station(level), trestles(path),
     track.rails(path, {
       rail = ({ palette.iron, palette.teal, palette.navy })[level],

@@ -8,7 +8,7 @@ local track = require "prefabs.rides.lib.track"
 
 local MODELS = "rides/croc_rapids/"
 
-local jungle = ride.plant {
+local garden = ride.plant {
   { "plants/palms/medium", 5.6, 9.8, 40, 0.9 }, { "plants/ferns/broad", 2.4, 9.9 }, { "plants/bushes/red", 4.6, -7.6 },
   { "plants/flowers/reeds", -6.2, 5.4 }, { "plants/flowers/reeds", -6, -2.6 },
   { "plants/ferns/cycad", -5, -9.4, 0, 0.7 },
@@ -20,16 +20,18 @@ local jungle = ride.plant {
 local function raft(level)
   return track.car {
     cabin = MODELS .. "benches", facing = "Upright", offset = { 0, 0.1, 0 },
-    seats = each(ride.SEATS, function(seat) return ride.seat(fairground.polar(0.85, seat * 90, 0.55), seat * 90 + 180) end),
+    seats = each(ride.SEATS, function(seat)
+      return ride.seat(fairground.polar(0.85, seat * 90, 0.55), seat * 90 + 180)
+    end),
     model(MODELS .. "raft_" .. level), animate "tracked_rides/whirl",
   }
 end
 
 local function build(level)
   return track.train(SplineGameShowPeople, course.path(level), { car = raft(level), spacing = 4.2 }), {
-    Jungle = { jungle },
+    Garden = { garden, ride.water(MODELS .. "water") },
     River = {
-      ride.still(MODELS .. "banks"), ride.water(MODELS .. "water"),
+      ride.still(MODELS .. "banks"),
       object "Foam" { model(MODELS .. "foam", { shadow = false }), animate("tracked_rides/current/level_" .. level) },
       effects.spray "Spray" { position = { -1.6, 0.2, course.FALL_Z + 0.4 } },
     },
@@ -54,4 +56,6 @@ return ride.levels("RIVER_GAME", build, {
   },
   [175] = { position = { -10.4, 0, -14.4 }, rotation = -40, ride.still(MODELS .. "idol") },
   [250] = { position = { -10.8, 0, 14.6 }, rotation = -140, ride.still(MODELS .. "idol") },
-})
+}, each({ -6, 0, 6 }, function(z)
+  return object "Raft" { position = { -9, 0.2, z }, model(MODELS .. "raft_3") }
+end))

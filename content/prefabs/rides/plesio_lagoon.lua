@@ -10,7 +10,7 @@ local MODELS = "rides/plesio_lagoon/"
 local SCALE = 0.82
 local HIDES = { "6f7df5", palette.pink, palette.yellow, palette.purple }
 
-local beach = ride.plant {
+local garden = ride.plant {
   { "plants/palms/leaning", 11, 14.4, 220 }, { "plants/palms/twin", 11.2, -14.4 },
   { "plants/palms/short", -10.6, 14.4 },
   { "props/beach/starfish", -11.4, 7, y = 0.06 }, { "props/beach/shell", -11.4, -11.4 },
@@ -19,12 +19,15 @@ local beach = ride.plant {
   { "plants/palms/short", 3.2, -5, 0, 0.8, y = 0.4 },
 }
 
+local function plesiosaur(color)
+  return model(dinosaur.swimmer { color = color, accent = palette.white, scale = SCALE, head = 1.2, neck = 0.85 })
+end
+
 local function swimmer(level, color)
   return track.car {
     cabin = MODELS .. "howdah_" .. level, seats = track.twoByTwo(1.95, 1.1), facing = "Upright",
     object "Swimmer" {
-      position = { 0, 0, 0.3 },
-      model(dinosaur.swimmer { color = color, accent = palette.white, scale = SCALE, head = 1.2, neck = 0.85 }),
+      position = { 0, 0, 0.3 }, plesiosaur(color),
       Animator { controller = "tracked_rides/paddling", randomStart = true }, WaterDinoAnimControl {},
     },
   }
@@ -33,7 +36,8 @@ end
 local function build(level)
   local swimmers = each(HIDES, function(color) return swimmer(level, color) end)
   return track.train(SubWaterDino, course.path, { car = swimmers[1], leading = swimmers, spacing = 10 }), {
-    Beach = { beach, ride.flat(MODELS .. "beach"), ride.water(MODELS .. "water") },
+    Garden = { garden, ride.water(MODELS .. "water") },
+    Beach = { ride.flat(MODELS .. "beach") },
     Pier = { ride.still(MODELS .. "pier_" .. level) },
     Island = {
       ride.still(MODELS .. "island_" .. level),
@@ -59,4 +63,6 @@ return ride.levels("WATER_DINO", build, {
   [75] = leapingFish(9.4, 10),
   [175] = { position = { -7.6, 0, 14.8 }, ride.still(MODELS .. "golden_shell") },
   [250] = { position = { -5.6, 0, -15 }, ride.still(MODELS .. "golden_shell") },
-})
+}, each({ 6, -6 }, function(z, index)
+  return object "Swimmer" { position = { -7, 0.2, z }, rotation = 200, plesiosaur(HIDES[index]) }
+end))

@@ -18,7 +18,7 @@ local eruption = effects.define {
   },
 }
 
-local scrub = ride.plant {
+local garden = ride.plant {
   { "plants/ferns/cycad", 0, -10.4, 0, 0.8 }, { "plants/flowers/tuft", -6.6, -6 },
   { "plants/ferns/horsetails", -12, 9 }, { "plants/flowers/yellow", -6.6, -10.6 }, { "props/rocks/pebbles", 1, 11.4 },
   { "props/fossils/bone", -7, 7.6, 30 }, { "plants/ferns/cycad", 2.4, 15.6, 0, 0.7 },
@@ -44,7 +44,7 @@ end
 local function build(level)
   local crater = { course.volcano[1], course.peak[level], course.volcano[3] }
   return train(level, course.path(level)), {
-    Scrub = { scrub },
+    Garden = { garden },
     Badlands = { ride.still(MODELS .. "badlands_" .. level) },
     Lava = {
       model(MODELS .. "lava_" .. level, ride.GLOWING), animate "tracked_rides/simmer",

@@ -16,7 +16,8 @@ local drop = {
 --- The radius of the spiral at a share of its height.
 function drop.spiral(share) return 6.4 - 2.4 * share end
 
-function drop.path(level)
+--- The way above ground, from the station into the throat.
+function drop.track(level)
   local top, steps = drop.top[level], math.floor(drop.turns[level] * 8)
   local x, z, front = drop.throat[1], drop.throat[3], drop.station[1]
   local climb = each(steps + 1, function(index)
@@ -24,13 +25,17 @@ function drop.path(level)
     local point = polar(drop.spiral(share), (index - 1) * 45, 1.8 + (top - 1.8) * share)
     return { drop.tower[1] + point[1], point[2], drop.tower[3] + point[3] }
   end)
-  local start = {
-    closed = true, { front, 0.5, -8 }, { front, 0.5, -3 }, { front, 0.5, 4 }, { -8.4, 0.5, 9.4 }, { -4.4, 0.9, 12.7 },
-  }
+  local start = { { front, 0.5, -8 }, { front, 0.5, -3 }, { front, 0.5, 4 }, { -8.4, 0.5, 9.4 }, { -4.4, 0.9, 12.7 } }
   return joined(start, climb, {
     { 4.4, top + 0.4, 2 }, { x + 0.5, top + 0.4, z + 5 }, { x + 0.1, top - 0.6, z + 1.8 }, { x, top - 3.6, z + 0.2 },
-    { x, 5, z }, { x, 0, z }, { x - 1, -3.4, z - 0.4 }, { x - 6, -4.2, z - 3 }, { front + 1, -3, -12.6 },
-    { front, -0.2, -10.4 },
+    { x, 5, z }, { x, 0, z },
+  })
+end
+
+function drop.path(level)
+  local x, z, front = drop.throat[1], drop.throat[3], drop.station[1]
+  return with(drop.track(level), {
+    closed = true, { x - 1, -3.4, z - 0.4 }, { x - 6, -4.2, z - 3 }, { front + 1, -3, -12.6 }, { front, -0.2, -10.4 },
   })
 end
 

@@ -14,7 +14,7 @@ local PORTRAIT_LEVEL = 3
 function ride.still(shape) return model(shape, { static = true }) end
 function ride.flat(shape) return model(shape, { static = true, shadow = false }) end
 
---- A pond or a river, in the colours of the island's lake.
+--- A pond or a river, in the colours of the island's lake. A portrait cannot show it, so it belongs in the "Garden".
 function ride.water(shape)
   return object "Water" { model(shape, { shadow = false }), SwitchMaterialRuntime { waterSetter = "Lake" } }
 end
@@ -42,10 +42,11 @@ end
 --- A ride's templates "level_1" to "level_3". `build(level)` gives the ride model's component, and the fields of the
 --- pieces by their names; pieces pop in and shrink away one by one. `additions` has the fields of further pieces by
 --- the level of the ticket price at which they appear, counted from 1.
---- The further template "portrait" is for pictures: the grandest model without its piece "Garden".
+--- The further template "portrait" is for pictures: the grandest model without its piece "Garden", and with the
+--- objects `posed`, which stand in for vehicles that are only made in play.
 --- A follower cannot be placed on a path of no size: list the path beside the ride model's component instead, and give
 --- the names of the objects below it that are to pop in as a third result.
-function ride.levels(constructionType, build, additions)
+function ride.levels(constructionType, build, additions, posed)
   local templates = {}
   for level = 1, 3 do
     local rideModel, pieces, vehicles = build(level)
@@ -65,6 +66,7 @@ function ride.levels(constructionType, build, additions)
     if level == PORTRAIT_LEVEL then
       templates.portrait = object "Ride" {
         rideModel, each(names, function(name) return name ~= "Garden" and object(name)(pieces[name]) end),
+        posed or false,
       }
     end
   end
