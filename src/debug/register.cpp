@@ -1,9 +1,21 @@
 #include "debug/register.h"
 
+#include "debug/debug_tools.h"
+#include "debug/spare_records.h"
 #include "engine/content/registry.h"
 
 namespace cove {
 
-void RegisterDebug([[maybe_unused]] Registry& registry) {}
+void RegisterDebug(Registry& registry) {
+  registry.Add<test>("test");
+  registry.Add<ForTest>("ForTest");
+  registry.Add<PropertyHolder>("PropertyHolder");
+  registry.Add<Test>("Test");
+  registry.Add<ForFastTest>("ForFastTest");
+
+  registry.Add<TestScriptableData>("TestScriptableData");
+  registry.Add<AssetLevelData>("AssetLevelData");
+  registry.Add<WorldMultiplierData>("WorldMultiplierData");
+}
 
 }  // namespace cove

@@ -114,6 +114,12 @@ class EconomyManager final : public Component {
   /// "999.99", "1.50M": how every amount of money is shown.
   static std::string ConvertToFormatCurrency(double money);
 
+  // For development.
+  /// Has the pet of every attraction's figure appear.
+  static void DummySpawnEpic();
+  /// Between one and thirty minutes of the park's income, and mostly few.
+  static double GetRewardSubConstruction();
+
  private:
   void OnCreate() override;
   void OnFirstRun() override;

@@ -23,13 +23,24 @@ return {
   panel = kit.backdrop "ForTest" {
     active = false,
     kit.dialog "Developer tools" {
-      color = "slate", icon = "gear", text = "Developer tools", onClose = run "HideForTest",
+      place = at.size(620, 760), color = "slate", icon = "gear", text = "Developer tools", onClose = run "HideForTest",
       kit.vstack "Tools" {
         place = at.fill(24, kit.TITLE_HEIGHT, 24, 10),
         amount("MoneyInput", "Money", "DummyTotalMoney"),
         amount("GoldInput", "Gold", "DummyTotalGold"),
         tool("Endless money", "EnableMaxMoney", "blue"),
         tool("Investor's offer", "ShowAdsRewardInvest", "blue"),
+        kit.hstack "Tickets" {
+          place = at.line(76), test {}, Test {}, ForFastTest {},
+          kit.button "Ride" { place = at.line(76), text = "Sell a ride", onClick = action("Tickets", "BuyShooting") },
+          kit.button "Entry" { place = at.line(76), text = "Sell an entry", onClick = action("Tickets", "BuyEntranceTicket") },
+        },
+        kit.group "Language" {
+          place = at.line(76), ForTest {},
+          kit.dropdown "Dropdown" {
+            place = at.fill(), options = { "English", "Vietnamese" }, onChange = action("Language", "ChangeLanguage"),
+          },
+        },
         tool("Erase the save", "ClearAllData", "red"),
       },
     },
