@@ -30,6 +30,7 @@ return Scene {
   require "scenes.park.boat_house",
   require "scenes.park.legend_pet",
   require "scenes.park.finds",
+  require "scenes.park.tutorial",
   require "scenes.park.boosters",
 
   -- These follow every place.

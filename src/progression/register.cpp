@@ -12,6 +12,10 @@
 #include "progression/quests/quest_home_ui.h"
 #include "progression/quests/quest_info_popup.h"
 #include "progression/quests/quest_manager.h"
+#include "progression/tutorial/dialog_skip_tutorial.h"
+#include "progression/tutorial/pointing.h"
+#include "progression/tutorial/tutorial_manager.h"
+#include "progression/tutorial/tutorial_ui_controller.h"
 
 namespace cove {
 
@@ -33,6 +37,11 @@ void RegisterProgression(Registry& registry) {
   registry.Add<RandomItemManager>("RandomItemManager");
   registry.Add<RandomItem>("RandomItem");
   registry.Add<RandomItemSection>("RandomItemSection");
+
+  registry.Add<TutorialManager>("TutorialManager");
+  registry.Add<TutorialUIController>("TutorialUIController");
+  registry.Add<AnimationHand>("AnimationHand");
+  registry.Add<DialogSkipTutorial>("DialogSkipTutorial");
 }
 
 }  // namespace cove

@@ -47,4 +47,7 @@ game.expect_equal(played("Mosasaurus"), 1, "the roars")
 visit("Sea creature")
 game.expect_equal(played("Mosasaurus"), 2, "the roars after a tap")
 
+-- The cashier's round.
+wait_until(function() return find("Carried bag 1").visible end, 600)
+wait_until(function() return not find("Carried bag 1").visible end, 120)
 game.expect_no_faults()

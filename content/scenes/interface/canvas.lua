@@ -54,6 +54,7 @@ return object "Canvas" {
   require "scenes.interface.settings",
   require "scenes.interface.money_format",
   require "scenes.interface.rating_dialog",
+  require "scenes.interface.tutorial",
 
   -- Above everything.
   developer and developer.panel,

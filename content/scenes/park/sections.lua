@@ -25,7 +25,8 @@ local function nodeData(section)
   local exit = footpaths:node(prefix .. " exit", at(front.exit), { single = true })
   local queue = footpaths:row(prefix .. " queue", each(front.queue(longestQueue(section)), at))
   local function avenueAt(point) return footpaths:street { section.avenue, 0, at(point)[3] } end
-  footpaths:line { avenueAt(front.till), till, at(front.queueMouth), queue[#queue], one_way = true }
+  footpaths:line { avenueAt(front.till), till }
+  footpaths:line { till, at(front.queueMouth), queue[#queue], one_way = true }
   footpaths:line { exit, avenueAt(front.exit), one_way = true }
   return SectionNodeData {
     ticketBoothNode = footpaths:ref(till), outNode = footpaths:ref(exit), slotIdDataList = footpaths:slots(queue),

@@ -95,6 +95,14 @@ void AbstractPlayableConstruction::HandleGuestCome(Guest& guest) {
   guest.GotoPoint(NodeData().ticketBoothNode->number, this, [this, &guest] { SellTicket(guest); });
 }
 
+bool AbstractPlayableConstruction::AdmitWithoutTicket(Guest& guest) {
+  guest.destinationSlot = GetEmptySlotOnGround();
+  if (!guest.destinationSlot) return false;
+  guest.isOnTheLine = true;
+  SendToSlot(guest, *guest.destinationSlot);
+  return true;
+}
+
 void AbstractPlayableConstruction::SellTicket(Guest& guest) {
   if (EffectManager::Instance) EffectManager::Instance->ShowMoneyEffect(guest.EffectPosition());
   if (AudioManager::Instance) AudioManager::Instance->PlayBuyTicketSound(guest.Position());

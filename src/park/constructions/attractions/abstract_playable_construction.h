@@ -28,6 +28,8 @@ class AbstractPlayableConstruction : public AbstractContruction {
   // The queue.
   /// Reserves a slot and has the guest pay and walk to it; without a free one the guest is handed back.
   void HandleGuestCome(Guest& guest);
+  /// Sends a guest from the booth to a free slot without selling a ticket; false when there is none.
+  bool AdmitWithoutTicket(Guest& guest);
   bool HasEmptySlot() const override { return line.FreeSlotCount() > 0; }
   bool CheckEmptySlotFromOutSide() const { return HasEmptySlot(); }
   Slot* GetEmptySlotOnGround() override { return line.FirstFreeSlot(); }
