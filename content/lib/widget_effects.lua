@@ -34,7 +34,6 @@ return {
   goldShower = shower(emitters.flatCoins, 68),
 
   eggBurst = define {
-    emitters.rays { size = 760, life = 1.3 },
     emitters.flash { size = 560, life = 0.45 },
     emitters.ring { size = 620, life = 0.55 },
     emitter {

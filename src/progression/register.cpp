@@ -5,6 +5,7 @@
 #include "progression/islands/island_info_popup.h"
 #include "progression/islands/island_item_ui.h"
 #include "progression/islands/legend_pet_info_popup.h"
+#include "progression/figures/register_figures.h"
 #include "progression/items/random_items.h"
 #include "progression/marketing/marketing_info_popup.h"
 #include "progression/quests/quest_daily_info_popup.h"
@@ -32,6 +33,7 @@ void RegisterProgression(Registry& registry) {
   registry.Add<LegendPetInfoPopup>("LegendPetInfoPopup");
 
   RegisterBoosters(registry);
+  RegisterFigures(registry);
   registry.Add<MarketingInfoPopup>("MarketingInfoPopup");
 
   registry.Add<RandomItemManager>("RandomItemManager");

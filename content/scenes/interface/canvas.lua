@@ -46,6 +46,8 @@ return object "Canvas" {
     quests.daily,
     islands.list,
     islands.banner,
+    require "scenes.interface.figures.collection",
+    require "scenes.interface.figures.shop",
   },
 
   -- Dialogs, and then the tutorial.

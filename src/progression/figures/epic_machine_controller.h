@@ -1,0 +1,68 @@
+#pragma once
+
+#include <array>
+#include <optional>
+#include <vector>
+
+#include "engine/scene/component.h"
+#include "state/data/epic_data.h"
+
+namespace cove {
+
+class EpicUpgradeInfoPopup;
+class EpicUpgradeUI;
+class MachineAnim;
+
+/// Hands out a machine's budgets of fragments, egg by egg.
+///
+/// What has been paid for is never lost. The budgets that are still owed are kept in the store, and a sequence that is
+/// cut short, even by the end of the application, gives the rest without the show.
+class EpicMachineController final : public Component {
+ public:
+  using Pool = std::vector<Handle<EpicUpgradeUI>>;
+
+  static inline Handle<EpicMachineController> Instance;
+
+  /// Sorts the incomplete figures into the pools of their rarities. A running machine keeps its budgets.
+  void CalculatorListForRandomEpic();
+  /// Takes the machine's budgets, and hatches the first egg.
+  void SetDataMachineEpic(const MachineData& machine);
+  /// Hatches the next egg, or ends the sequence.
+  void StartRandomEpicAndOpenNextEpic();
+  static EpicUpgradeUI& GetEpicForRandom(const Pool& pool);
+  static void ShowDetailEpicWithAnim(EpicUpgradeUI& tile, int fragmentOrigin, int fragmentPlus);
+
+  /// The present egg's fragments have been added to its figure, and are owed no longer.
+  void OnEggStored();
+  /// Ends a running sequence by adding all that is owed to the figures at once.
+  void HandOutTheRest();
+
+ private:
+  struct Rarity {
+    FigureType type{};
+    Pool pool;
+    int budget = 0;
+  };
+  struct Egg {
+    Handle<EpicUpgradeUI> tile;
+    int fragments = 0;
+  };
+
+  void OnCreate() override { Instance = this; }
+  void OnFirstRun() override;
+
+  /// Empty when no rarity has both a budget and a figure.
+  std::optional<Egg> Draw();
+  void EndSequence();
+  void StoreBudgets() const;
+  void SettleLastSession();
+
+  Handle<EpicUpgradeInfoPopup> _epicUpgradeInfoPopup;
+  Handle<MachineAnim> _machineAnim;
+  /// In the order in which they are handed out.
+  std::array<Rarity, 3> _rarities{{{FigureType::NORMAL, {}}, {FigureType::SPECIAL, {}}, {FigureType::COLLECTOR, {}}}};
+  /// Drawn, and not stored yet.
+  std::optional<Egg> _egg;
+};
+
+}  // namespace cove

@@ -1,0 +1,89 @@
+#include "progression/figures/machine_info_popup.h"
+
+#include <fmt/format.h>
+
+#include "engine/text/text.h"
+#include "engine/widgets/button.h"
+#include "engine/widgets/image.h"
+#include "presentation/look/sprite_manager.h"
+#include "progression/figures/epic_machine_controller.h"
+#include "state/common.h"
+#include "state/const_string.h"
+#include "state/game_data_manager.h"
+#include "state/usage_analytics.h"
+#include "ui/buttons/click.h"
+#include "ui/display/game_play_ui.h"
+#include "ui/popup/close_stack.h"
+
+namespace cove {
+
+bool IsMachineAffordable(EpicMachineType type) {
+  const std::vector<MachineData>& machines = GameDataManager::Instance->epicMachineData->lstMachineData;
+  return GameDataManager::totalGold >= machines[static_cast<std::size_t>(type)].price;
+}
+
+void MachineInfoPopup::OnFirstRun() {
+  SetUpPopup("MachinePopupGroup", "BgFadeOut");
+  _collectorInfo = &Find("CollectorInfo");
+  _infoNormalTxt = Find<Text>("InfoNormalTxt");
+  _infoSpecialTxt = Find<Text>("InfoSpecialTxt");
+  _infoCollectorTxt = Find<Text>("InfoCollectorTxt");
+  _priceTxt = Find<Text>("PriceTxt");
+  _titleTxt = Find<Text>("TitleTxtMachine");
+  _descriptionTxt = Find<Text>("DescriptionTxt");
+  _eggImg = Find<Image>("EggIconImg");
+  _notificationMachine = Find<Image>("NotificationMachine");
+  _buyMachineBtn = Find<Button>("BuyMachineBtn");
+  _epicImg = Find<Image>("EpicSpr");
+
+  _buyMachineBtn->Clicked().Subscribe(this, [this] { BuyMachine(); });
+  Bus().Listen(ConstString::EventTotalGoldChange, this, &MachineInfoPopup::SetStateButtonBuy, Takes::NextFrame);
+  Bus().Listen(ConstString::EventTotalGoldChange, this, &MachineInfoPopup::SetStateNotification, Takes::NextFrame);
+}
+
+void MachineInfoPopup::OpenMachineUi(const MachineData& machine) {
+  Show();
+  _machineData = machine;
+  CloseStack::Push(*_closePopupBtn);
+
+  _titleTxt->SetText(Localize(IsSpecial() ? "special_pet_pack" : "normal_pet_pack"));
+  _descriptionTxt->SetText(Localize(IsSpecial() ? "special_pet_des" : "normal_pet_des"));
+  const SpriteManager& sprites = *SpriteManager::Instance;
+  _eggImg->SetSprite(IsSpecial() ? sprites.EggSpecialMachine : sprites.EggNormalMachine);
+  _eggImg->SetNativeSize();
+  _collectorInfo->SetActive(IsSpecial());
+
+  _infoNormalTxt->SetText(fmt::format("x{}", machine.NormalEpic));
+  _infoSpecialTxt->SetText(fmt::format("x{}", machine.SpecialEpic));
+  _infoCollectorTxt->SetText(fmt::format("x{}", machine.CollectorEpic));
+  _priceTxt->SetText(std::to_string(machine.price));
+  SetStateNotification();
+  SetStateButtonBuy();
+}
+
+void MachineInfoPopup::BuyMachine() {
+  Common::IsUseMachine = true;
+  GamePlayUI::Instance->SetIndexDefaultTotalGem();
+  PlayClick();
+  _epicImg->SetSprite(GameDataManager::Instance->epicMachineData->epicNormalSpr);
+  GameDataManager::totalGold -= _machineData.price;
+  EpicMachineController::Instance->SetDataMachineEpic(_machineData);
+  UsageAnalytics::LogOpenMachine(IsSpecial());
+}
+
+void MachineInfoPopup::SetStateButtonBuy() {
+  SetUsable(*_buyMachineBtn, GameDataManager::totalGold >= _machineData.price, kMachineTints);
+}
+
+void MachineInfoPopup::SetStateNotification() {
+  _notificationMachine->SetEnabled(IsMachineAffordable(_machineData.EpicMachineType));
+}
+
+void MachineInfoPopup::ClosePopup() {
+  CloseStack::Remove(*_closePopupBtn);
+  PlayClick();
+  Bus().Send(ConstString::UpdateListEpicData);
+  Hide();
+}
+
+}  // namespace cove

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "state/data/epic_data.h"
+#include "ui/buttons/price_button.h"
+#include "ui/popup/popup.h"
+
+namespace cove {
+
+class Image;
+
+inline constexpr ButtonTints kMachineTints{.tooDear = Color::FromBytes(200, 200, 200)};
+
+/// Whether the badge of that kind of machine is lit.
+bool IsMachineAffordable(EpicMachineType type);
+
+/// One egg machine: what it holds, and the button that buys it.
+class MachineInfoPopup final : public Popup {
+ public:
+  void OpenMachineUi(const MachineData& machine);
+  /// Does not look at the gold: the button's state is the guard.
+  void BuyMachine();
+  void SetStateButtonBuy();
+  void SetStateNotification();
+  void ClosePopup() override;
+
+ private:
+  void OnFirstRun() override;
+  /// Only the shop opens it.
+  void InitPopup(ConstructionType /*type*/) override {}
+  bool IsSpecial() const { return _machineData.EpicMachineType == EpicMachineType::SPECIAL_MACHINE; }
+
+  Handle<Object> _collectorInfo;
+  Handle<Text> _infoNormalTxt;
+  Handle<Text> _infoSpecialTxt;
+  Handle<Text> _infoCollectorTxt;
+  Handle<Text> _priceTxt;
+  Handle<Text> _titleTxt;
+  Handle<Text> _descriptionTxt;
+  Handle<Image> _eggImg;
+  Handle<Image> _notificationMachine;
+  Handle<Button> _buyMachineBtn;
+  Handle<Image> _epicImg;
+  MachineData _machineData;
+};
+
+}  // namespace cove

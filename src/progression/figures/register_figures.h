@@ -1,0 +1,9 @@
+#pragma once
+
+namespace cove {
+
+class Registry;
+
+void RegisterFigures(Registry& registry);
+
+}  // namespace cove
