@@ -9,6 +9,8 @@ end
 --- Loads the park of a player who has been through the tutorial; `stored` are further keys of the save.
 function game.load(stored)
   store.set("IsTutoriaShowed", 1)
+  store.set("IsTutoriaBuildNewGameShowed", 1)
+  store.set("IsTutoriaBuildNewIslandShowed", 1)
   for key, value in pairs(stored or {}) do store.set(key, value) end
   game.await_park()
 end
@@ -26,10 +28,8 @@ function game.start(stored)
   game.pass_offline_offer()
 end
 
---- Starts like a player who has seen all of the tutorial: waits for the cover to lift, and taps the offer away.
+--- Starts as a player would: waits for the cover to lift, and taps the offer away.
 function game.begin_play(stored)
-  store.set("IsTutoriaBuildNewGameShowed", 1)
-  store.set("IsTutoriaBuildNewIslandShowed", 1)
   game.load(stored)
   wait(3.2)
   tap("Dialog/NoBtn")
