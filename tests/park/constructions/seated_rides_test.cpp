@@ -1,10 +1,9 @@
 #include "park/constructions/rides/seated_rides.h"
 
-#include "engine/core/clock.h"
 #include "engine/motion/spline_follower.h"
 #include "engine/motion/tween_animation.h"
 #include "state/common.h"
-#include "support/park_test.h"
+#include "support/ride_test.h"
 
 namespace cove {
 namespace {
@@ -12,7 +11,7 @@ namespace {
 constexpr double kRideSeconds = 8;
 
 /// The first section's attraction with three vehicles, of which two are open.
-class SeatedRideTest : public ParkTest {
+class SeatedRideTest : public RideTest {
  protected:
   SeatedRideTest() { dataChanges = "coaster.queueDefault = 7 coaster.seatsDefault = 8 coaster.duration = 8"; }
 
@@ -30,19 +29,6 @@ class SeatedRideTest : public ParkTest {
     files["prefabs/grand_ride.lua"] = files["prefabs/ride.lua"];
     StartEmptyPark();
   }
-  /// Runs until that many guests are riding.
-  GuestList Board(int count) {
-    GuestList riders = SendGuestsTo(Attraction(), count);
-    EXPECT_TRUE(WaitUntil([] { return Attraction().IsPlaying; }));
-    EXPECT_EQ(Attraction().GetNumberOfGuestInLine(), count);
-    return riders;
-  }
-  double SecondsLeft() {
-    const double start = Time().Now();
-    EXPECT_TRUE(WaitUntil([] { return !Named<SubConstructionBase>("Ride").IsRideInProgress(); }));
-    return Time().Now() - start;
-  }
-  static AbstractPlayableConstruction& Attraction() { return Named<AbstractPlayableConstruction>("ROLLER_COASTER"); }
 
   const std::string wheel =
       "SubFerrisWheel { wheelCars = cars, wheelPivot = 'Pivot', rotateAxis = 'Y', directionRotate = 'CounterClockwise' "
