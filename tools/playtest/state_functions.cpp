@@ -4,6 +4,7 @@
 #include "engine/machine/store.h"
 #include "engine/motion/tween.h"
 #include "engine/scene/world.h"
+#include "park/graph/waypoint_graph.h"
 #include "playtest/functions.h"
 #include "playtest/script.h"
 #include "playtest/session.h"
@@ -61,6 +62,11 @@ void DefineStateFunctions(Script& script, Session& session) {
   script.Define("sent", [](const std::string& name) { return Bus().SentCount(name); });
   script.Define("played", [](const std::string& sound) { return Audio().PlayCount(sound); });
   script.Define("errors", [&] { return session.Errors(); });
+  script.Define("longest_path_wait", [] {
+    double longest = 0;
+    for (const WaypointGraph* graph : FindAllByType<WaypointGraph>()) longest = std::max(longest, graph->LongestWait());
+    return longest;
+  });
   script.Define("counts", [] {
     return std::map<std::string, std::size_t>{{"objects", TheWorld().ObjectCount()},
                                               {"listeners", Bus().ListenerCount()},

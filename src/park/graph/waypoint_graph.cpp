@@ -46,7 +46,7 @@ void WaypointGraph::PathFind(Vec3 origin, int nodeID, Owner owner, PathCallback 
 
 void WaypointGraph::PathFindWithPos(Vec3 origin, Vec3 targetPosition, Owner owner, PathCallback callback,
                                     bool clampToEndNode, bool debugMode) {
-  _jobs.push_back({origin, targetPosition, owner, std::move(callback), clampToEndNode, debugMode});
+  _jobs.push_back({origin, targetPosition, owner, std::move(callback), clampToEndNode, debugMode, Time().Now()});
 }
 
 void WaypointGraph::FindPath(Vec3 origin, int nodeId, Owner owner, PathCallback callback, bool clampToEndNode,
@@ -91,6 +91,7 @@ void WaypointGraph::Answer() {
   const PathJob job = std::move(_jobs.front());
   _jobs.erase(_jobs.begin());
   _isSearching = false;
+  _longestWait = std::max(_longestWait, Time().Now() - job.askedAt);
   if (job.owner.IsAlive()) job.callback(_search.TracePath(job.targetPosition, job.clampToEndNode));
 }
 

@@ -32,6 +32,8 @@ class WaypointGraph final : public Component {
                        bool debugMode = false);
   /// Requests that have no answer yet.
   std::size_t JobCount() const { return _jobs.size(); }
+  /// In game seconds, from a request to its answer.
+  double LongestWait() const { return _longestWait; }
 
   Vec3 GetNodePositon(int id) const { return nodes[id].position; }
   int ClosestNodeID(Vec3 position) const { return nodes.ClosestTo(position); }
@@ -49,6 +51,7 @@ class WaypointGraph final : public Component {
     PathCallback callback;
     bool clampToEndNode;
     bool debugMode;
+    double askedAt;
   };
 
   void OnCreate() override;
@@ -65,6 +68,7 @@ class WaypointGraph final : public Component {
   int _expansions = 0;
   /// The game time until which a slowed search rests.
   double _restUntil = 0;
+  double _longestWait = 0;
 };
 
 }  // namespace cove
