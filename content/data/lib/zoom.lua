@@ -23,6 +23,7 @@ local TARGETS = {
 -- A tall ride may not fit with its queue. For each of its models, this is how far north of the ride's middle the camera
 -- aims, so as to keep the top on the screen.
 local AIM_NORTH = {
+  ROLLER_COASTER = { -2.5 },
   GROUND_FERRIS = { -6.5, -5.5, -3.5 }, WHEEL = { -6, -4, -1.5 }, BALLOON = { -6, -5, -1 }, CINEMA = { -5, -2.5, 0 },
   UpDownGame = { -0.5, 0.5, 1.5 }, RIVER_GAME = { -2.5, -2, -1 }, HILL_TRACK = { -2.5, -1, 0 },
   WATER_DINO = { -3, -2.5, -2 },

@@ -1,6 +1,7 @@
 -- What stands on the Raptor Coaster's ground: the track, the bones over it, the station and the treadwheel.
 local dinosaur = require "lib.dinosaur"
 local fairground = require "models.rides.lib.fairground"
+local lettering = require "models.way_in.lib.lettering"
 local palette = require "lib.palette"
 local plan = require "models.rides.lib.coaster_plan"
 local props = require "lib.props"
@@ -10,34 +11,48 @@ local track = require "prefabs.rides.lib.track"
 
 local STATION_MIDDLE = 3.4
 
-local function ribs(size)
-  return mirror {
-    loft {
-      scale = size, sides = 4, smooth = 2, paint = palette.bone,
-      { 0, 4.3, 0, 0.22 }, { 1.5, 3.8, 0, 0.3 }, { 2.25, 1.9, 0, 0.3 }, { 1.8, 0, 0, 0.22 }, { 0.9, -0.5, 0, 0.12 },
-    },
-  }
-end
+local ribs = mirror {
+  loft {
+    sides = 6, smooth = 2, paint = palette.white,
+    { 0, 4.3, 0, 0.26 }, { 1.6, 3.8, 0, 0.38 }, { 2.35, 1.9, 0, 0.38 }, { 1.9, 0, 0, 0.28 }, { 0.9, -0.5, 0, 0.12 },
+  },
+}
 
---- A ribcage that the train runs through, from one distance along the track to another.
+--- A ribcage that the train runs through, with its skull towards the start of the track.
 local function ribcage(path, from, count)
-  local curve, gap = spline.measure(path), 1.9
+  local curve, gap = spline.measure(path), 2.3
+  local function overTrack(distance, height)
+    local x, y, z = table.unpack(curve.at(distance).position)
+    return { x, y + height, z }
+  end
   local backbone = each(count + 2, function(index)
-    local point = curve.at(from + (index - 2) * gap, 0, 4.3).position
+    local point = overTrack(from + (index - 2) * gap, 4.3)
     return with(point, { (index == 1 or index == count + 2) and 0.12 or 0.34 })
   end)
   return {
+    use "props/fossils/skull" {
+      position = overTrack(from - 1.2, 3.9), rotation = { -8, curve.at(from - 1.2).heading + 180, 0 }, scale = 1.15,
+    },
     loft { sides = 5, smooth = 2, points = backbone, paint = bands { palette.bone, palette.shade(palette.bone, 0.86) } },
     each(count, function(index)
       local frame = curve.at(from + (index - 1) * gap)
-      return group { position = frame.position, rotation = frame.rotation, ribs(1) }
+      return group { position = frame.position, rotation = frame.heading, ribs }
     end),
   }
 end
 
 local function bones(level)
   local path = plan.levels[level].path
-  return Model { ribcage(path, 7.5, 2 + level), level > 1 and ribcage(path, -24.5, 4) }
+  return Model { ribcage(path, 13.5, level == 1 and 4 or 3), level > 1 and ribcage(path, -23, 3) }
+end
+
+--- Pennants on the outside of the track, wherever it runs high and level.
+local function pennants(path)
+  return each(spline.frames(path, 5, 1.3, -0.4), function(frame, index)
+    if frame.position[2] < 4.5 or frame.up[2] < 0.75 or frame.position[1] < 7.8 then return nil end
+    local color = palette.accents[index % #palette.accents + 1]
+    return group { position = frame.position, rotation = 170, scale = 0.9, props.flag(color, 3.8) }
+  end)
 end
 
 local function platform(level)
@@ -54,7 +69,16 @@ local function platform(level)
   }
 end
 
---- A roof with a crest of spikes along its ridge, on four posts. Its ridge runs along x.
+local function sign(crest)
+  return {
+    box { size = { 7.2, 1.9, 0.3 }, bevel = 0.12, paint = palette.ink },
+    lettering("RAPTOR", { position = { 0, 0.95, 0.2 }, scale = 1.12, paint = palette.yellow }),
+    shapes.row(6, { -2.9, 1.85, 0 }, { 2.9, 1.85, 0 },
+      shapes.cone { scale = { 1, 1, 0.4 }, radius = 0.55, height = 0.8, sides = 4, paint = crest }),
+  }
+end
+
+--- A roof on four posts, with the sign on top. Its ridge runs along x.
 local function shelter(width, height, roof, crest)
   local SLATS = width // 1.1
   return group {
@@ -62,11 +86,9 @@ local function shelter(width, height, roof, crest)
       return shapes.cylinder { position = { width / 2 - 0.6, 0, z }, radius = 0.2, height = height, sides = 5, paint = palette.wood }
     end)),
     shapes.row(SLATS, { (width / SLATS - width) / 2, height, 0 }, { (width - width / SLATS) / 2, height, 0 }, function(index)
-      return group {
-        shapes.roof { size = { width / SLATS, 1.3, 3.2 }, paint = roof[index % 2 + 1] },
-        shapes.cone { position = { 0, 1.15, 0 }, scale = { 1, 1, 0.5 }, radius = 0.5, height = 0.9, sides = 4, paint = crest },
-      }
+      return shapes.roof { size = { width / SLATS, 1.1, 3.2 }, paint = roof[index % 2 + 1] }
     end),
+    group { position = { 0, height + 0.75, 0.5 }, rotation = { -32, 0, 0 }, sign(crest) },
   }
 end
 
@@ -97,41 +119,36 @@ local function station(level)
   }
 end
 
---- The wheel turns about x, round its origin.
+--- A cogged drum for the raptor to run on. It turns about x, round its origin.
 local function wheel(level)
-  local radius, style = plan.wheel.radius, plan.levels[level]
+  local radius, color = plan.wheel.radius, plan.levels[level].rails.rail
   return Model {
-    group {
-      rotation = { 0, 0, 90 },
-      each({ -1.15, 1.15 }, function(y)
-        return shapes.torus {
-          position = { 0, y, 0 }, radius = radius, thickness = 0.2, rows = 4, sides = 14, paint = style.rails.rail,
-        }
-      end),
-      shapes.around(14, radius, box { position = { 0, -1.15, 0 }, size = { 0.7, 2.3, 0.14 }, paint = style.rails.sleeper }),
-      shapes.around(7, 0, shapes.rod {
-        from = { 0, -1.15, 0 }, to = { 0, -1.15, radius }, radius = 0.12, sides = 4, paint = palette.white,
-      }),
-      shapes.cylinder { position = { 0, -1.7, 0 }, radius = 0.6, height = 0.7, paint = palette.gold },
+    rotation = { 0, 0, 90 },
+    lathe {
+      sides = 12, paint = stripes { color, palette.white }, { 0, -1.5 }, { radius, -1.3 }, { radius, 1.3 }, { 0, 1.5 },
     },
+    each({ -1.55, 1.25 }, function(y)
+      return shapes.around(12, radius, box { position = { 0, y, 0 }, size = { 0.55, 0.3, 0.7 }, paint = palette.gold })
+    end),
+    shapes.cylinder { position = { 0, -2.1, 0 }, radius = 0.4, height = 4.2, sides = 6, paint = palette.gold },
   }
 end
 
---- What the wheel hangs from, with the joint of meat that keeps the raptor running.
+--- What the drum rests on, with the joint of meat that keeps the raptor running.
 local function wheelStand()
   local axle = plan.wheel.axle
   return Model {
-    shapes.cylinder { radius = 4.1, height = 0.2, bevel = 0.1, sides = 12, scale = { 0.7, 1, 1 }, paint = palette.stone },
-    each({ -2.2, 2.2 }, function(z)
-      return shapes.rod { from = { 2, 0, z }, to = { 1.6, axle, 0 }, radius = 0.28, paint = palette.woodDark }
-    end),
+    shapes.cylinder { radius = 3.2, height = 0.25, bevel = 0.1, sides = 12, paint = palette.edging },
+    mirror(each({ -1.5, 1.5 }, function(z)
+      return shapes.rod { from = { 2.2, 0, z }, to = { 1.85, axle, 0 }, radius = 0.24, paint = palette.wood }
+    end)),
     loft {
-      sides = 5, smooth = 2, paint = palette.woodDark,
-      { 0, 0, -5.4, 0.2 }, { 0, 3.4, -5.5, 0.16 }, { 0, 5, -5, 0.12 }, { 0, 5.2, -4.2, 0.08 },
+      sides = 5, smooth = 2, paint = palette.wood,
+      { 2, 0, -6.2, 0.24 }, { 1.8, 5.5, -6.6, 0.18 }, { 1, 8.6, -6, 0.13 }, { 0, 9, -5, 0.09 }, { 0, 8, -4.9, 0.05 },
     },
     group {
-      position = { 0, 3.9, -4.2 }, rotation = { 90, 0, 0 }, props.bone(2),
-      shapes.ball { radius = 0.62, scale = { 1, 1, 1.15 }, sides = 7, paint = palette.brick },
+      position = { 0, 7, -4.9 }, rotation = { 90, 0, 0 }, props.bone(2.3),
+      shapes.ball { radius = 0.72, scale = { 1, 1, 1.1 }, sides = 7, paint = palette.brick },
     },
   }
 end
@@ -140,6 +157,10 @@ local function floor(outline, y, paint)
   return extrude(with(outline, { position = { 0, y, 0 }, smooth = 3, paint = paint }))
 end
 
+--- A raptor's trail, from the drum to the volcano's foot.
+local footprints = shapes.along({ { -3.4, 0.02, 10.5 }, { -3.8, 0.02, 5 }, { -2.4, 0.02, 1 }, { 2, 0.02, 2 } }, 1.7,
+  function(index) return use "props/fossils/footprint" { position = { index % 2 - 0.5, 0.03, 0 }, scale = 0.55 } end)
+
 local POND = { { 6, -0.5 }, { 8.5, -3 }, { 11.4, -1.5 }, { 11.6, 4 }, { 9, 6 }, { 6, 4 } }
 local CLEARING = { { -7, -9 }, { -3, -14 }, { 5, -14 }, { 9, -8 }, { 6, 0 }, { 6, 10 }, { 1, 13.4 }, { -5, 11 }, { -6.5, 0 } }
 
@@ -147,7 +168,7 @@ local models = {
   wheel_stand = wheelStand(),
   floor = Model {
     fairground.paving { round = 1, { -13.2, -9 }, { -11.8, -9 }, { -11.8, 2 }, { -13.2, 2 } },
-    floor(CLEARING, 0.05, palette.sand), floor(with(POND, { grow = 0.6 }), 0.07, palette.edging),
+    floor(CLEARING, 0.05, palette.sand), floor(with(POND, { grow = 0.6 }), 0.07, palette.edging), footprints,
   },
   pond = Model { lake(with(POND, { position = { 0, 0.11, 0 }, smooth = 3 })) },
   statue = Model {
@@ -156,7 +177,9 @@ local models = {
   },
 }
 for level, style in ipairs(plan.levels) do
-  models["track_" .. level] = Model { track.rails(style.path, style.rails), track.supports(style.path, style.posts) }
+  models["track_" .. level] = Model {
+    track.rails(style.path, style.rails), track.supports(style.path, style.posts), pennants(style.path),
+  }
   models["bones_" .. level] = bones(level)
   models["station_" .. level] = station(level)
   models["wheel_" .. level] = wheel(level)

@@ -1,4 +1,4 @@
--- The Raptor Coaster: a raptor of a train races round a volcano, driven by a real one in a treadwheel.
+-- The Raptor Coaster: a raptor of a train races round a volcano, driven by a real one on a treadwheel.
 local dinosaur = require "lib.dinosaur"
 local effects = require "lib.effects"
 local fairground = require "models.rides.lib.fairground"
@@ -9,7 +9,6 @@ local track = require "prefabs.rides.lib.track"
 local volcano = require "lib.volcano"
 
 local MODELS, TRAIN = "rides/raptor_coaster/", "rides/raptor_train/"
-local SEATS = { { -0.52, 1.35, 0.5 }, { 0.52, 1.35, 0.5 }, { -0.52, 1.35, -0.8 }, { 0.52, 1.35, -0.8 } }
 
 local snapping = Clip {
   seconds = 2.4,
@@ -19,7 +18,7 @@ local snapping = Clip {
 local function train(level)
   local function car(name, animator)
     return track.car {
-      cabin = TRAIN .. "cabin_" .. level, seats = SEATS,
+      cabin = TRAIN .. "cabin_" .. level, seats = plan.SEATS,
       object "Raptor" { model(TRAIN .. name .. "_" .. level), animator or false },
     }
   end
@@ -40,7 +39,7 @@ local function mountain(level)
   }
 end
 
-local runner = dinosaur.raptor { scale = 0.72, head = 1.45, color = palette.orange, accent = palette.blue }
+local runner = dinosaur.raptor { scale = 0.8, head = 1.4, color = palette.purple, accent = palette.yellow }
 
 local function treadwheel(level)
   local wheel = plan.wheel
@@ -53,11 +52,11 @@ local function treadwheel(level)
     object "Drum" {
       position = { 0, wheel.axle, 0 }, model(MODELS .. "wheel_" .. level),
       TweenAnimation {
-        autoPlay = false, rotate = { 360, 0, 0 }, relative = true, seconds = 2.6, ease = "Linear", loops = FOR_EVER,
+        autoPlay = false, rotate = { 360, 0, 0 }, relative = true, seconds = 1.8, ease = "Linear", loops = FOR_EVER,
       },
     },
     object "Runner" {
-      position = { -0.2, wheel.axle - wheel.radius + 0.1, -0.4 }, rotation = 180,
+      position = { 0, wheel.axle + wheel.radius - 0.1, -0.2 }, rotation = 180,
       model(runner), dinosaur.animator "raptor",
       object "Bubble" { position = { 0, 5, 1 } },
     },
@@ -71,7 +70,10 @@ local garden = ride.plant {
   { "plants/flowers/reeds", 6, 1.6 }, { "plants/flowers/reeds", 12, 5.6 }, { "plants/ferns/broad", 7.6, -15 },
   { "plants/bushes/round", 11.8, 10.4 }, { "plants/ferns/ground", 12, -6 }, { "props/rocks/small", -5.6, -0.6 },
   { "plants/flowers/red", -7, 15.4 }, { "plants/bushes/white", 0.5, 15.4 }, { "plants/flowers/mixed", 5, 15.2 },
-  { "props/fossils/bones", -3, 2.4, 20 }, { "plants/ferns/ground", -2.6, 12.4 }, { "plants/flowers/tuft", -2, -15.4 },
+  { "plants/ferns/broad", 5.4, 8.4 }, { "plants/ferns/cycad", 3.6, 11.8 }, { "plants/flowers/red", -0.4, 12 },
+  { "plants/flowers/lily", 9.4, 3.4 }, { "props/rocks/pebbles", -6, -2 }, { "plants/ferns/ground", 3.4, 0.8 },
+  { "props/rocks/medium", 7.4, -3.6, 50, 0.8 }, { "plants/flowers/yellow", -5.4, 13 }, { "plants/flowers/tuft", 4.6, 4.6 },
+  { "props/fossils/bones", -1.4, 3.2, 20 }, { "plants/ferns/ground", -2.6, 12.4 }, { "plants/flowers/tuft", -2, -15.4 },
 }
 
 local function build(level)
@@ -95,7 +97,7 @@ end
 
 local bunting = Model { fairground.garland({ { -7, 5, -6.6 }, { -6.4, 5, -0.4 } }, palette.red) }
 
-return ride.levels("ROLLER_COASTER", build, {
+local templates = ride.levels("ROLLER_COASTER", build, {
   [3] = prop("props/fossils/nest_bright", -6.6, -3.6, 0, 1.1),
   [5] = { ride.plant { { "props/furniture/torch", -12.6, 11.6 }, { "props/furniture/torch", -12.6, -6.8 } } },
   [7] = { ride.still(bunting) },
@@ -107,3 +109,4 @@ return ride.levels("ROLLER_COASTER", build, {
   [175] = prop("props/curios/crystals", -3.2, 0.4, 100, 1.2),
   [250] = { position = { -11.6, 0, -14.2 }, rotation = -160, ride.still(MODELS .. "statue") },
 })
+return with(templates, { portrait = object "Ride" { model("rides/raptor_poster") } })

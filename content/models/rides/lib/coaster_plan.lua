@@ -38,21 +38,22 @@ local loop = lap(with(spiral(14), {
 
 return {
   LINE = LINE, DECK = DECK, CAR_SPACING = 3.2,
+  SEATS = { { -0.52, 1.35, 0.5 }, { 0.52, 1.35, 0.5 }, { -0.52, 1.35, -0.8 }, { 0.52, 1.35, -0.8 } },
   volcano = { 1, 0, -6.6 },
-  wheel = { position = { 1.6, 0, 7.6 }, radius = 3.3, axle = 3.9 },
+  wheel = { position = { 0.6, 0, 7.4 }, radius = 1.9, axle = 2.3 },
   levels = {
     {
-      path = foothill, mountain = { 0.34, 0.31, 0.34 }, hide = palette.lime, crest = palette.red, cabin = palette.orange,
-      rails = { rail = palette.red, sleeper = palette.woodLight }, posts = { paint = palette.wood },
+      path = foothill, mountain = { 0.36, 0.34, 0.36 }, hide = palette.teal, crest = palette.red, cabin = palette.orange,
+      rails = { rail = palette.red, sleeper = palette.yellow }, posts = { paint = palette.woodLight },
     },
     {
-      path = helix, mountain = { 0.35, 0.48, 0.35 }, hide = palette.teal, crest = palette.yellow, cabin = palette.red,
-      rails = { rail = palette.red, sleeper = palette.yellow }, posts = { paint = palette.white },
+      path = helix, mountain = { 0.35, 0.48, 0.35 }, hide = palette.orange, crest = palette.yellow, cabin = palette.teal,
+      rails = { rail = palette.blue, sleeper = palette.white }, posts = { paint = palette.yellow, foot = palette.red },
     },
     {
-      path = loop, mountain = { 0.36, 0.64, 0.36 }, hide = palette.purple, crest = palette.gold, cabin = palette.gold,
-      rails = { rail = palette.gold, sleeper = palette.white, spine = palette.red },
-      posts = { paint = palette.red, foot = palette.gold },
+      path = loop, mountain = { 0.36, 0.64, 0.36 }, hide = palette.blue, crest = palette.red, cabin = palette.white,
+      rails = { rail = palette.gold, sleeper = palette.red, spine = palette.ink },
+      posts = { paint = palette.white, foot = palette.gold },
     },
   },
 }

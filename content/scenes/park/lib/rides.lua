@@ -16,6 +16,7 @@ local function models(name, levels)
 end
 
 return {
+  -- Its second model is the reward for the tutorial's nine upgrades.
   ROLLER_COASTER = { class = RollerCoaster, models = models("raptor_coaster", { 0, 9, 49 }) },
   GROUND_FERRIS = { class = GroundFerris, models = models "egg_whirl" },
   WHEEL = { class = FerrisWheel, models = models "bronto_wheel" },
