@@ -1,5 +1,5 @@
--- The collectible figures. A figure's `id` names its model and ends the key of its name; its `rarity` decides which egg
--- it hatches from and how many fragments its levels take.
+-- The collectible figures. A figure's `id` names its model and template and ends the key of its name; its `rarity`
+-- decides which egg it hatches from and how many fragments its levels take.
 local figures = {}
 
 local FRAGMENTS = {
@@ -53,10 +53,20 @@ figures.of = {
   WATER_DINO = trio("Turtle", "Plesiosaur", "Ammonite"),
 }
 
+figures.all = with(figures.park, {})
+for _, three in pairs(figures.of) do
+  figures.all = with(figures.all, three)
+end
+
 --- A figure as the game's data holds it.
 function figures.record(entry)
+  local template = "figures/" .. entry.id
+  local picture = { template = template, view = { 12, 218, 0 }, size = 160 }
   return {
     epicType = entry.kind,
+    model = template,
+    icon = portrait(with(picture, {})),
+    shadow = portrait(with(picture, { tint = "000000" })),
     title = "figure_" .. entry.id,
     description = entry.description,
     lstFragment = FRAGMENTS[entry.rarity],
