@@ -23,7 +23,9 @@ return IslandData {
   lstIslandData = each(ISLANDS, function(island)
     income = income * (1 + island.percent / 100)
     return {
-      icon = portrait { model = "islands/postcards/" .. island.name, view = { 0, 0, 0 }, zoom = CROP, size = postcard.SIZE },
+      icon = portrait {
+        model = "islands/postcards/" .. island.name, view = { 0, 0, 0 }, zoom = CROP, size = postcard.SIZE,
+      },
       title = "island_" .. island.name,
       -- Shown untranslated: how many times the first island's income this one earns.
       content = string.format("<sprite=0> x%d", math.floor(income)),

@@ -31,7 +31,7 @@ local function cloth(radius, length, reach, paint)
 end
 
 local blanket = group {
-  cloth(2.42, 3.1, 92, palette.gold), cloth(2.48, 2.5, 83, palette.berry),
+  cloth(2.42, 3.1, 92, palette.gold), cloth(2.48, 2.5, 83, palette.red),
   mirror {
     shapes.plate {
       points = shapes.star(0.75, 0.34), thickness = 0.16, position = { 1.95, -0.4, 0 }, rotation = { -38, 90, 0 },
@@ -42,7 +42,7 @@ local blanket = group {
 }
 
 local living = dinosaur.sauropod {
-  color = palette.teal, stripe = "1c9fb0", accent = palette.gold, scale = SIZE, neck = 1.15, head = 1.3,
+  color = "4fe6cf", stripe = "36c2e0", accent = palette.gold, scale = SIZE, neck = 1.15, head = 1.3,
   hat = crown, load = blanket,
 }
 
@@ -75,7 +75,8 @@ return {
   living = Model { use(living) { parts = true, position = { 0, DAIS.height, 0 } } },
   petrified = Model {
     use(living) {
-      position = { 0, DAIS.height, 0 }, repaint = mottled { topped { top = palette.moss, side = palette.rock, slope = 0.9 } },
+      position = { 0, DAIS.height, 0 },
+      repaint = mottled { topped { top = palette.moss, side = palette.rock, slope = 0.9 } },
     },
   },
   sanctuary = sanctuary,

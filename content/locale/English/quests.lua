@@ -12,6 +12,6 @@ return {
   quests_claim_how = "A full bar pays money or gold, and a new quest takes its place.",
   quests_gold = "Gold hatches eggs",
   quests_gold_how = "Spend it on egg machines. Every figure inside helps your park.",
-  quests_keep = "Nothing is lost",
+  quests_keep = "Progress travels",
   quests_keep_how = "Your best records sail with you to every new island.",
 }

@@ -14,7 +14,7 @@ local flat, disc = postcard.flat, postcard.disc
 --- Headings that show an animal's face and flank.
 local LOOKS_LEFT, LOOKS_RIGHT = -118, 118
 
--- The sky --------------------------------------------------------------------------------------------------------------
+-- The sky -----------------------------------------------------------------------------------------------------------
 
 local function sun(x, y, radius, color, halo)
   return { disc(x, y, radius * 1.35, halo, 1), disc(x, y, radius, color, 2) }
@@ -31,17 +31,19 @@ local function specks(count, size, tips, colors)
   local roll = dice(count)
   return each(count, function()
     local radius = size * roll(0.5, 1)
-    return group { position = { roll(-30, 30), roll(0, 11), 0 }, flat(shapes.star(radius, radius / 2, tips), roll(colors), 4) }
+    local place = { roll(-30, 30), roll(0, 11), 0 }
+    return group { position = place, flat(shapes.star(radius, radius / 2, tips), roll(colors), 4) }
   end)
 end
 
---- A band of northern lights: upright streaks along a wave.
+--- A band of northern lights, which waves across the sky and changes colour on the way.
 local function curtain(y, phase, from, to)
-  return each(76, function(index)
-    local x = -30.8 + index * 0.8
-    local height = 2.2 + math.sin(x * 1.3) * 0.5
-    local centre = { x, y + 1.5 * math.sin(x * 0.17 + phase) + height / 2 }
-    return flat(shapes.rectangle(0.8, height, centre), palette.mix(from, to, index / 76), 1 + phase / 10)
+  local function hem(x) return y + 1.5 * math.sin(x * 0.17 + phase) end
+  local function top(x) return hem(x) + 2 + 0.7 * math.sin(x * 0.41 + phase) end
+  return each(61, function(index)
+    local left, right = index - 31.5, index - 30.5
+    local points = { { left, hem(left) }, { right, hem(right) }, { right, top(right) }, { left, top(left) } }
+    return flat(points, palette.mix(from, to, index / 61), 1 + phase / 10)
   end)
 end
 
@@ -56,7 +58,7 @@ local function rainbow(x, y, radius)
   end)
 end
 
--- The land -------------------------------------------------------------------------------------------------------------
+-- The land ----------------------------------------------------------------------------------------------------------
 
 --- Models from rows { model, x, z, scale, heading }.
 local function put(rows)
@@ -93,9 +95,11 @@ return {
     scenery = {
       volcano(-8, 3, 7, 9, palette.white),
       put {
-        { dinosaur.sauropod { head = 1.3 }, 7, -2, 0.9, LOOKS_LEFT }, { palms.tall, -16, 1, 1.1 }, { palms.twin, 16, 3, 1.2 },
-        { palms.medium, -13, -3, 1 }, { palms.short, 18, -1, 1 }, { trees.round, 1, 6, 1.1 }, { trees.blossom, 10, 6, 1 },
-        { fossils.nest, -3, -5, 1.4 }, { bushes.red, -8, -5, 1.1 }, { bushes.light, 14, -4, 1 }, { rocks.medium, -18, -2, 1 },
+        { dinosaur.sauropod { head = 1.3 }, 7, -2, 0.9, LOOKS_LEFT },
+        { palms.tall, -16, 1, 1.1 }, { palms.twin, 16, 3, 1.2 }, { palms.medium, -13, -3, 1 },
+        { palms.short, 18, -1, 1 }, { trees.round, 1, 6, 1.1 }, { trees.blossom, 10, 6, 1 },
+        { fossils.nest, -3, -5, 1.4 }, { bushes.red, -8, -5, 1.1 }, { bushes.light, 14, -4, 1 },
+        { rocks.medium, -18, -2, 1 },
       },
     },
   },
@@ -106,8 +110,9 @@ return {
       peak(8, 4, 7.5, 12), peak(0, 5, 5.5, 8),
       put {
         { dinosaur.horned { color = palette.orange, head = 1.2 }, -6, -3, 1.1, LOOKS_RIGHT },
-        { trees.fir_tall, -14, 3, 1.2 }, { trees.fir, -18, 0, 1.1 }, { trees.fir, -9, 6, 1.2 }, { trees.fir_tall, 16, 1, 1.1 },
-        { trees.fir, 12, -3, 0.9 }, { curios.snowman, 5, -5, 1.7, 190 }, { rocks.medium, 18, -2, 1 },
+        { trees.fir_tall, -14, 3, 1.2 }, { trees.fir, -18, 0, 1.1 }, { trees.fir, -9, 6, 1.2 },
+        { trees.fir_tall, 16, 1, 1.1 }, { trees.fir, 12, -3, 0.9 }, { curios.snowman, 5, -5, 1.7, 190 },
+        { rocks.medium, 18, -2, 1 },
       },
     },
   },
@@ -119,14 +124,16 @@ return {
     },
     scenery = put {
       { dinosaur.plated { color = palette.teal, head = 1.3 }, 2, -3.5, 1, LOOKS_LEFT },
-      { trees.spreading, -8, 4, 1.9 }, { trees.round, 2, 6, 1.8 }, { trees.dark, 10, 4, 1.6 }, { trees.light, 16, 1, 1.3 },
-      { trees.dark, -16, 1, 1.3 }, { curios.crystals, -11, -4, 1.6 }, { curios.pumpkins, 12, -4.5, 1.5 },
-      { curios.crystals, 18, -2, 1 }, { bushes.round, -17, -3, 1 },
+      { trees.spreading, -8, 4, 1.9 }, { trees.round, 2, 6, 1.8 }, { trees.dark, 10, 4, 1.6 },
+      { trees.light, 16, 1, 1.3 }, { trees.dark, -16, 1, 1.3 }, { curios.crystals, -11, -4, 1.6 },
+      { curios.pumpkins, 12, -4.5, 1.5 }, { curios.crystals, 18, -2, 1 }, { bushes.round, -17, -3, 1 },
     },
   },
   blossom = postcard.of {
     climate = "blossom", sky = { "fff0f2", "ffb8dc" },
-    heavens = { rainbow(18, -2, 12), cloud(-23, 7, 1.5), cloud(27, 0.5, 1.2), specks(26, 0.5, 5, { "ffffff", "ff7ab0" }) },
+    heavens = {
+      rainbow(18, -2, 12), cloud(-23, 7, 1.5), cloud(28, -0.3, 1.2), specks(26, 0.5, 5, { "ffffff", "ff7ab0" }),
+    },
     scenery = put {
       { dinosaur.crested { color = palette.yellow, head = 1.25 }, -2, -3, 1.1, LOOKS_RIGHT },
       { trees.round, -11, 3, 1.8 }, { trees.blossom_spreading, -2, 6, 1.7 }, { trees.light, 9, 4, 1.5 },
@@ -143,8 +150,8 @@ return {
       peak(-4, 4, 8, 13), peak(-12, 3, 5.5, 8), peak(3, 6, 5, 8),
       put {
         { dinosaur.sailback { color = palette.pink, head = 1.25 }, 7, -3, 1, LOOKS_LEFT },
-        { trees.fir_tall, 15, 3, 1.2 }, { trees.fir, 18, 0, 1 }, { trees.fir, -17, -1, 1 }, { trees.fir, 10, 6, 1.1 },
-        { curios.crystals, -10, -4.5, 1.7 }, { curios.crystals, -4, -6, 1 },
+        { trees.fir_tall, 15, 3, 1.2 }, { trees.fir, 18, 0, 1 }, { trees.fir, -17, -1, 1 },
+        { trees.fir, 10, 6, 1.1 }, { curios.crystals, -10, -4.5, 1.7 }, { curios.crystals, -4, -6, 1 },
       },
     },
   },
@@ -154,9 +161,9 @@ return {
     scenery = {
       volcano(6, 3, 9, 10, "6e6178"), volcano(15, 0, 4, 4.5, "8d8098"),
       put {
-        { dinosaur.tyrant { color = palette.green }, -7, -3, 1, LOOKS_RIGHT }, { palms.leaning, -16, 1, 1.2, -90 },
-        { palms.tall, -11, 5, 1.1 }, { trees.round, -3, 6, 1.1 }, { curios.vent, 10, -5.5, 1.3 },
-        { fossils.skull, 2, -6, 0.8, 220 }, { rocks.large, -17, -3, 0.8 },
+        { dinosaur.tyrant { color = palette.green }, -7, -3, 1, LOOKS_RIGHT },
+        { palms.leaning, -16, 1, 1.2, -90 }, { palms.tall, -11, 5, 1.1 }, { trees.round, -3, 6, 1.1 },
+        { curios.vent, 10, -5.5, 1.3 }, { fossils.skull, 2, -6, 0.8, 220 }, { rocks.large, -17, -3, 0.8 },
       },
     },
   },
@@ -169,8 +176,9 @@ return {
     },
     scenery = put {
       { dinosaur.sauropod { color = palette.gold, accent = palette.pink, head = 1.3 }, -4, -2, 0.9, LOOKS_RIGHT },
-      { curios.glowcap, -14, 2, 1.7 }, { curios.glowcap, 15, 1, 1.3 }, { trees.round, -7, 6, 1.4 }, { trees.dark, 7, 6, 1.3 },
-      { curios.meteor, 8, -4, 2 }, { curios.crystals, -15, -4, 1.4 }, { curios.crystals, 18, -2, 1.2 },
+      { curios.glowcap, -14, 2, 1.7 }, { curios.glowcap, 15, 1, 1.3 }, { trees.round, -7, 6, 1.4 },
+      { trees.dark, 7, 6, 1.3 }, { curios.meteor, 8, -4, 2 }, { curios.crystals, -15, -4, 1.4 },
+      { curios.crystals, 18, -2, 1.2 },
     },
   },
 }

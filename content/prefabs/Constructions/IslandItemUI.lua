@@ -17,7 +17,9 @@ return kit.panel "IslandItemUI" {
       color = colors.ink .. "70",
       kit.panel "sold stamp" {
         place = at.size(230, 76), rotation = { 0, 0, 8 }, color = colors.faces.red, radius = 16, catchesTaps = false,
-        kit.text "sold label" { place = at.fill(10, 2), style = "title", on = "red", key = "islands_sold", upperCase = true },
+        kit.text "sold label" {
+          place = at.fill(10, 2), style = "title", on = "red", key = "islands_sold", upperCase = true,
+        },
       },
     },
     kit.image "picture corners" { sprite = "islands/corners" },

@@ -5,29 +5,34 @@ local at, colors = kit.at, kit.colors
 local WIDTH, HEIGHT = 232, 144
 local BODY_HEIGHT = 126
 local ICON = 32
+--- The size of the numbers when a reward has ten digits.
+local SQUEEZED = 15
 --- The game gives the reward's icon its natural size.
 local NATURAL_ICON = 96
 
 local claim = kit.group "claim place" {
   place = at.top(0, BODY_HEIGHT - 24, 160, 80),
   kit.button "ClaimBtn" {
-    greysOut = false, interactable = false,
+    place = at.fill(), greysOut = false, interactable = false,
     CanvasGroup { alpha = 0 },
-    kit.text "claim label" { place = at.fill(8, 20, 8, 12), style = "label", on = "green", key = "quest_claim", wrap = false },
+    kit.text "claim label" {
+      place = at.fill(8, 20, 8, 12), style = "label", on = "green", key = "quest_claim", wrap = false,
+    },
   },
 }
 
 local progressAndReward = kit.hstack "progress and reward" {
   place = at.bottom_strip(17, ICON, 10), spacing = 4, align = { 1, 0.5 },
   kit.bar "QuestStatus" {
-    place = at.line(26), color = "blue", text = "", names = { fill = "FillAmountBg", label = "ProgressTxt" },
+    place = at.line(26), color = "blue", names = { fill = "FillAmountBg" },
+    kit.text "ProgressTxt" { place = at.fill(-7, -4), style = "label", size = 21, minSize = SQUEEZED, wrap = false },
   },
   kit.group "reward icon" {
     place = at.size(ICON),
     kit.icon "IconMoney" { place = at.size(NATURAL_ICON), scale = ICON / NATURAL_ICON },
   },
   kit.text "RewardTxt" {
-    place = with(at.size(0, ICON), { fit = "Width", maxWidth = 104 }), size = 22, wrap = false,
+    place = with(at.size(0, ICON), { fit = "Width", maxWidth = 104 }), size = 22, minSize = SQUEEZED, wrap = false,
   },
 }
 
@@ -40,7 +45,7 @@ return kit.group "QuestHomeUI" {
     kit.card "BgQuest" {
       place = at.top_strip(2, BODY_HEIGHT), radius = 20,
       Button {},
-      kit.text "ContentTxt" { place = at.fill(12, 5, 6, 50), align = "Left", size = 22, localized = true },
+      kit.text "ContentTxt" { place = at.fill(12, 5, 8, 50), align = "Left", size = 22, localized = true },
       progressAndReward,
     },
   },

@@ -9,7 +9,9 @@ return kit.group "QuestItemUI" {
   QuestItemUI {},
   kit.panel "QuestGroup" {
     kit.tile "status tile" { place = at.left(16, 0, 92), names = { icon = "Icon" } },
-    kit.text "TitleTxt" { place = at.top_strip(8, 42, LEFT, RIGHT), style = "heading", align = "Left", localized = true },
+    kit.text "TitleTxt" {
+      place = at.top_strip(8, 42, LEFT, RIGHT), style = "heading", align = "Left", localized = true,
+    },
     kit.text "ContentTxt" {
       place = at.top_strip(48, 58, LEFT, RIGHT), style = "caption", align = "Left", localized = true,
     },

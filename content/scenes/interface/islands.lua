@@ -12,7 +12,9 @@ local list = kit.group "IslandInfoPopup" {
     kit.backdrop "island backdrop" { Button { presses = false, onClick = { action("ClosePopup", "Click") } } },
     kit.dialog "island panel" {
       place = at.size(680, 1070), color = "blue", icon = "island", key = "islands_title",
-      kit.text "island intro" { place = at.top_strip(kit.TITLE_HEIGHT + 4, INTRO_HEIGHT, 24), key = "islands_how", size = 22 },
+      kit.text "island intro" {
+        place = at.top_strip(kit.TITLE_HEIGHT + 4, INTRO_HEIGHT, 24), key = "islands_how", size = 22,
+      },
       kit.list "island list" {
         place = at.fill(2, kit.TITLE_HEIGHT + INTRO_HEIGHT, 2, 18), names = { content = "ContentListIsland" },
       },
@@ -28,7 +30,7 @@ local banner = kit.group "new island ui" {
   active = false,
   TweenAnimation { scale = 1, seconds = COVER_SECONDS, onComplete = { action("LoadingAnim", "SetActive", false) } },
   kit.group "banner" {
-    place = at.center(0, 190, 600, 250), scale = 0,
+    place = at.center(0, -310, 600, 250), scale = 0,
     TweenAnimation {
       onComplete = { action("new island ui", "SetActive", false) },
       { scale = 1, pause = COVER_SECONDS, seconds = 0.5, ease = "OutBack" },
@@ -41,7 +43,9 @@ local banner = kit.group "new island ui" {
       kit.panel "banner gloss" { place = at.top_strip(9, 70, 12), color = "ffffff26", radius = 28 },
       kit.icon "banner icon" { place = at.top(0, -84, 128), icon = "island" },
       kit.text "welcome" { place = at.top_strip(40, 40, 20), style = "label", on = "blue", key = "islands_welcome" },
-      kit.text "name island" { place = at.top_strip(78, 84, 20), style = "banner", on = "blue", size = 62, localized = true },
+      kit.text "name island" {
+        place = at.top_strip(78, 84, 20), style = "banner", on = "blue", size = 62, localized = true,
+      },
       kit.tag "banner bonus" { place = at.bottom_strip(28, 54, 70), text = "", names = { label = "revenueTxt" } },
     },
   },

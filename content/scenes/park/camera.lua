@@ -1,4 +1,4 @@
--- The park's camera, with the flight that brings it in over a newly bought island.
+-- The park's camera, with the flight that brings it in from the sea, past the legend pet, on a newly bought island.
 local layout = require "lib.layout"
 
 local offset, panning = layout.CAMERA_OFFSET, layout.panning
@@ -11,7 +11,7 @@ local pitch = math.deg(math.atan(offset[2], math.sqrt(offset[1] ^ 2 + offset[3] 
 local heading = math.deg(math.atan(-offset[1], -offset[3]))
 
 return object "Main Camera" {
-  position = above(layout.places.volcano.x - 20, layout.places.volcano.z),
+  position = above(layout.places.legendPet.x - 4, layout.places.legendPet.z - 14),
   rotation = { pitch, heading, 0 },
   Camera { orthographicSize = 31 },
   CameraHandler {

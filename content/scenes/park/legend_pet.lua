@@ -3,9 +3,18 @@ local dinosaur = require "lib.dinosaur"
 local effects = require "lib.effects"
 local emitters = require "prefabs.effects.lib.emitters"
 local layout = require "lib.layout"
+local planting = require "scenes.park.lib.planting"
+local shapes = require "lib.shapes"
 
 --- Its flank is to the camera, and it looks towards the park.
-local HEADING = -35
+local HEADING = -48
+
+local GARDEN = { "bushes/pink", "flowers/yellow", "ferns/cycad", "flowers/mixed", "bushes/white", "flowers/red" }
+local GARDEN_RADIUS, GARDEN_PLANTS = 10.6, 24
+
+local garden = each(shapes.circle(GARDEN_RADIUS, GARDEN_PLANTS), function(point, index)
+  return { "plants/" .. GARDEN[index % #GARDEN + 1], point[1], point[2], index * 50, 0.9 }
+end)
 
 local stardust = effects.define {
   loop = true, prewarm = true,
@@ -18,7 +27,7 @@ return object "VipModel" {
   position = layout.places.legendPet.position,
   LegendPetInfoPopup {},
   BoxCollider { center = { 0, 6, 0 }, size = { 12, 12, 16 } },
-  object "Sanctuary" { model("legend_pet/sanctuary", { static = true }) },
+  object "Sanctuary" { model("legend_pet/sanctuary", { static = true }), planting.show(planting.of(garden)) },
   object "Brachiosaurus" { active = false, rotation = HEADING, model "legend_pet/living", dinosaur.animator "sauropod" },
   object "Petrified" { rotation = HEADING, model "legend_pet/petrified" },
   object "open fx" {

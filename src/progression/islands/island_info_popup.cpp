@@ -49,19 +49,19 @@ void IslandInfoPopup::AssignObjects() {
 }
 
 void IslandInfoPopup::InitIslandItem() {
+  const Prefab rowTemplate = Master::LoadPrefab("Constructions/IslandItemUI");
   const int rows = std::min(GameDataManager::currentAmountIsland + 1, RowCount(Islands()));
   for (int index = 0; index < rows; ++index) {
-    _newestRow = &Instantiate(Master::LoadPrefab("Constructions/IslandItemUI"), _contentListIsland.Get());
-    auto& row = *_newestRow->Get<IslandItemUI>();
+    auto& row = *Instantiate(rowTemplate, _contentListIsland.Get()).Get<IslandItemUI>();
     row.index = index;
     row.InitItem();
   }
-  Instantiate(Master::LoadPrefab("Constructions/HiddenIslandUI"), _contentListIsland.Get());
+  _closingRow = &Instantiate(Master::LoadPrefab("Constructions/HiddenIslandUI"), _contentListIsland.Get());
 }
 
 void IslandInfoPopup::InitPopup() {
   OpenPopup();
-  ScrollList::Reveal(*_newestRow);
+  ScrollList::Reveal(*_closingRow);
 }
 
 void IslandInfoPopup::ClosePopup() {

@@ -25,8 +25,8 @@ class IslandInfoPopup final : public ScreenPopup, public IslandSeller {
   void CheckNotificationBuildNewIsLand() const;
 
   Handle<Object> _contentListIsland;
-  /// The island for sale, or the last one.
-  Handle<Object> _newestRow;
+  /// The list opens at this end, where the island for sale is.
+  Handle<Object> _closingRow;
   Handle<Image> _notificationBuildNewIsLand;
 };
 

@@ -8,12 +8,14 @@ local postcard = { SIZE = { 620, 236 } }
 
 local WIDTH = 62
 local HEIGHT = WIDTH * postcard.SIZE[2] / postcard.SIZE[1]
-local HORIZON, BACK = -1.5, 20
+local GROUND, HORIZON, BACK = -4.6, -1.5, 60
 local SHADES = 24
 --- The land leans towards the viewer by so many degrees.
 local TILT = 22
+--- What is flat is turned this far up to the sun, which shows its true colour, and stretched so that nobody can tell.
+local SUNNY = 50
 
---- A copy of a description in which every swatch has become that island's colour, since portraits know only the first's.
+--- A copy of a description with that island's colour for every swatch, since portraits know only the first island's.
 local function inClimate(value, swatches)
   if type(value) == "string" and value:find "^@" then
     local name, factor = value:match "^@(%w+)%*?(.*)$"
@@ -27,7 +29,10 @@ end
 
 --- A flat outline of { x, y } points; a higher `layer` lies in front of a lower one, and all lie behind the land.
 function postcard.flat(points, paint, layer)
-  return shapes.plate { points = points, thickness = 0.01, position = { 0, 0, BACK - 0.1 * (layer or 0) }, paint = paint }
+  return shapes.plate {
+    points = points, thickness = 0.01, paint = paint, position = { 0, 0, BACK - 0.1 * (layer or 0) },
+    rotation = { SUNNY, 0, 0 }, scale = { 1, 1 / math.cos(math.rad(SUNNY)), 1 },
+  }
 end
 
 function postcard.disc(x, y, radius, paint, layer)
@@ -59,6 +64,8 @@ local function land(water, seed)
   end)
   return extrude {
     points = coast, smooth = 3, height = 0, paint = palette.grass,
+    position = { 0, GROUND, BACK / 2 }, rotation = { SUNNY - 90, 0, 0 },
+    scale = { 1, 1.2, math.sin(math.rad(TILT)) / math.cos(math.rad(SUNNY)) },
     rings = {
       { grow = 0.2, y = -0.7, paint = palette.soil }, { grow = 2.6, y = -1, paint = palette.sand },
       { grow = 3.3, y = -1, paint = palette.white }, { grow = 5, y = -1, paint = water[1] },
@@ -67,15 +74,16 @@ local function land(water, seed)
   }
 end
 
---- `climate` names a texture and `sky` lists colours from the horizon up. `heavens` are flat shapes, and `scenery` stands
---- on the island, which reaches 20 to either side and 8 to the front and back.
+--- `climate` names a texture and `sky` lists colours from the horizon up. `heavens` are flat shapes, and `scenery`
+--- stands on the island, which reaches 20 to either side and 8 to the front and back.
 function postcard.of(island)
   local texture = require("data.textures." .. island.climate)
   local water = texture.water or { "7fe3e6", "4fd0e6", "33bce3", "24a9de" }
   local picture = group {
     gradient(HORIZON, HEIGHT / 2, island.sky), island.heavens,
     gradient(HORIZON, -HEIGHT / 2, { water[4], water[3] }, 6), glints(water[1]),
-    group { position = { 0, -4.6, 0 }, rotation = { -TILT, 0, 0 }, land(water, #island.climate), island.scenery },
+    land(water, #island.climate),
+    group { position = { 0, GROUND, 0 }, rotation = { -TILT, 0, 0 }, island.scenery },
   }
   return Model { inClimate(picture, with(summer.swatches, texture.swatches)) }
 end
