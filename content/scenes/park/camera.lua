@@ -11,7 +11,7 @@ local pitch = math.deg(math.atan(offset[2], math.sqrt(offset[1] ^ 2 + offset[3] 
 local heading = math.deg(math.atan(-offset[1], -offset[3]))
 
 return object "Main Camera" {
-  position = above(layout.places.legendPet.x - 4, layout.places.legendPet.z - 14),
+  position = above(layout.places.legendPet.x - 6, layout.places.legendPet.z - 5),
   rotation = { pitch, heading, 0 },
   Camera { orthographicSize = 31 },
   CameraHandler {

@@ -28,7 +28,9 @@ return object "VipModel" {
   LegendPetInfoPopup {},
   BoxCollider { center = { 0, 6, 0 }, size = { 12, 12, 16 } },
   object "Sanctuary" { model("legend_pet/sanctuary", { static = true }), planting.show(planting.of(garden)) },
-  object "Brachiosaurus" { active = false, rotation = HEADING, model "legend_pet/living", dinosaur.animator "sauropod" },
+  object "Brachiosaurus" {
+    active = false, rotation = HEADING, model "legend_pet/living", dinosaur.animator "sauropod",
+  },
   object "Petrified" { rotation = HEADING, model "legend_pet/petrified" },
   object "open fx" {
     effects.poof "Stone dust" { position = { 0, 3, 0 }, scale = 4 },
