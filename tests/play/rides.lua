@@ -4,26 +4,20 @@
 -- options: --fps 30
 -- run: full
 -- run: buying
+local full_park = require "lib.full_park"
 local game = require "lib.game"
 
 local EXTENT = tonumber(arg[2]) or 6
-local TOP = { level = 249, seats = 3, queue = 10, parking = 31, booths = 6, booth = 24 }
 --- Seconds between two cars: a rush, and so many that the park empties.
 local RUSH, LULL = 1.0, 900.0
 --- Seconds from the end of one ride until the next is under way, at the most.
 local TURNAROUND = 3
 local FAR_AWAY = 900
 
-local rides = assets("ListGameInParkData")[1].lstGameInParkContentData
+local rides, top = assets "GameInParkData", full_park()
 
-local function start(level, seats, queue)
-  local stored = { CurrentParkSpacing = TOP.parking, CurrentAmountEntranceTicket = TOP.booths, IsRated = 1 }
-  for booth = 0, TOP.booths - 1 do stored["LevelTicket" .. booth] = TOP.booth end
-  for _, ride in ipairs(rides) do
-    local kind = ride.constructionType
-    stored["IsGameBuiled" .. kind], stored["LevelTicketPrice" .. kind] = 1, level
-    stored["LevelSeat" .. kind], stored["AmoutQueue" .. kind] = seats, queue
-  end
+--- Gives the construction types of the attractions in the scene.
+local function start(stored)
   game.start(stored)
   wait(3)
   send("TimeSpawnCarChange", RUSH)
@@ -61,15 +55,15 @@ local function expect_everyone_to_leave()
 end
 
 local function play_the_full_park(minutes)
-  local kinds = start(TOP.level, TOP.seats, TOP.queue)
+  local kinds = start(top)
   local last = math.min(5, minutes / 2)
   wait((minutes - last) * 60)
   expect_sales(kinds, last * 60)
 end
 
-local function raise(key, most, request)
+local function raise(key, request)
   local level = store.get(key)
-  if level == most then return end
+  if level == top[key] then return end
   send(request)
   store.set(key, level + 1)
 end
@@ -92,21 +86,27 @@ local function shop(kind, moments)
   for moment = 0, moments - 1 do
     local due = now() + cycle * moment / moments
     await(function() return now() >= due end)
-    raise("AmoutQueue" .. kind, TOP.queue, kind .. "_UPGRADE_QUEUE")
-    raise("LevelSeat" .. kind, TOP.seats, kind .. "_UPGRADE_SEATING")
+    raise("AmoutQueue" .. kind, kind .. "_UPGRADE_QUEUE")
+    raise("LevelSeat" .. kind, kind .. "_UPGRADE_SEATING")
     await_ride()
 
     due = now() + cycle * moment / moments
     await(function() return now() >= due end)
     -- Every attraction has a model at level 0. The new one starts over with the seats once all have been bought.
-    if store.get("LevelSeat" .. kind) == TOP.seats then store.set("LevelSeat" .. kind, 0) end
+    if store.get("LevelSeat" .. kind) == top["LevelSeat" .. kind] then store.set("LevelSeat" .. kind, 0) end
     send(kind .. "_UPGRADE_TICKET_PRICE_SUCCESS", 0)
     await_ride()
   end
 end
 
 local function buy_at_every_moment(moments)
-  local kinds, shoppers = start(0, 0, 0), {}
+  local stored = full_park()
+  for _, ride in ipairs(rides) do
+    for _, key in ipairs { "LevelTicketPrice", "LevelSeat", "AmoutQueue" } do
+      stored[key .. ride.constructionType] = 0
+    end
+  end
+  local kinds, shoppers = start(stored), {}
   for _, kind in ipairs(kinds) do shoppers[kind] = coroutine.create(shop) end
   local deadline = now() + moments * 240
   while next(shoppers) do

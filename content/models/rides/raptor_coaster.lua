@@ -33,7 +33,9 @@ local function ribcage(path, from, count)
     use "props/fossils/skull" {
       position = overTrack(from - 1.2, 3.9), rotation = { -8, curve.at(from - 1.2).heading + 180, 0 }, scale = 1.15,
     },
-    loft { sides = 5, smooth = 2, points = backbone, paint = bands { palette.bone, palette.shade(palette.bone, 0.86) } },
+    loft {
+      sides = 5, smooth = 2, points = backbone, paint = bands { palette.bone, palette.shade(palette.bone, 0.86) },
+    },
     each(count, function(index)
       local frame = curve.at(from + (index - 1) * gap)
       return group { position = frame.position, rotation = frame.heading, ribs }
@@ -62,7 +64,9 @@ local function platform(level)
     shapes.row(14, { plan.LINE + 0.7, 0, -5.4 }, { plan.LINE + 0.7, 0, 10.2 }, function(index)
       return box { size = { 6, 0.62, 1.2 }, paint = planks[index % 2 + 1] }
     end),
-    box { position = { plan.LINE - 2.2, 0, 2.4 }, size = { 0.4, 0.7, 17 }, paint = level == 1 and palette.wood or palette.red },
+    box {
+      position = { plan.LINE - 2.2, 0, 2.4 }, size = { 0.4, 0.7, 17 }, paint = level == 1 and palette.wood or palette.red,
+    },
     each({ 0, -5 }, function(z)
       return box { position = { plan.LINE - 2.7, 0, z }, size = { 0.8, 0.32, 1.8 }, bevel = 0.06, paint = planks[1] }
     end),
@@ -80,13 +84,16 @@ end
 
 --- A roof on four posts, with the sign on top. Its ridge runs along x.
 local function shelter(width, height, roof, crest)
-  local SLATS = width // 1.1
+  local slats = width // 1.1
+  local reach = (width - width / slats) / 2
   return group {
     mirror(each({ -0.9, 0.9 }, function(z)
-      return shapes.cylinder { position = { width / 2 - 0.6, 0, z }, radius = 0.2, height = height, sides = 5, paint = palette.wood }
+      return shapes.cylinder {
+        position = { width / 2 - 0.6, 0, z }, radius = 0.2, height = height, sides = 5, paint = palette.wood,
+      }
     end)),
-    shapes.row(SLATS, { (width / SLATS - width) / 2, height, 0 }, { (width - width / SLATS) / 2, height, 0 }, function(index)
-      return shapes.roof { size = { width / SLATS, 1.1, 3.2 }, paint = roof[index % 2 + 1] }
+    shapes.row(slats, { -reach, height, 0 }, { reach, height, 0 }, function(index)
+      return shapes.roof { size = { width / slats, 1.1, 3.2 }, paint = roof[index % 2 + 1] }
     end),
     group { position = { 0, height + 0.75, 0.5 }, rotation = { -32, 0, 0 }, sign(crest) },
   }
@@ -100,14 +107,17 @@ local function tower(x, height, roof)
       { 1.25, 0 }, { 1.15, height / 3 }, { 1.1, height * 2 / 3 }, { 1.05, height },
     },
     box { position = { 0, height - 2.6, 0.95 }, size = { 0.7, 1.2, 0.3 }, taper = { 0.6, 1 }, paint = palette.iron },
-    lathe { sides = 10, paint = stripes(roof), { 1.7, height }, { 1.7, height + 0.25 }, { 0.7, height + 1.3 }, { 0, height + 2.6 } },
+    lathe {
+      sides = 10, paint = stripes(roof), { 1.7, height }, { 1.7, height + 0.25 }, { 0.7, height + 1.3 }, { 0, height + 2.6 },
+    },
     group { position = { 0, height + 2, 0 }, rotation = 90, scale = 0.7, props.flag(palette.gold, 2.6) },
   }
 end
 
 local function station(level)
   local roof = ({
-    { palette.thatch, palette.shade(palette.thatch, 0.88) }, { palette.red, palette.white }, { palette.red, palette.gold },
+    { palette.thatch, palette.shade(palette.thatch, 0.88) }, { palette.red, palette.white },
+    { palette.red, palette.gold },
   })[level]
   return Model {
     platform(level),
@@ -162,7 +172,9 @@ local footprints = shapes.along({ { -3.4, 0.02, 10.5 }, { -3.8, 0.02, 5 }, { -2.
   function(index) return use "props/fossils/footprint" { position = { index % 2 - 0.5, 0.03, 0 }, scale = 0.55 } end)
 
 local POND = { { 6, -0.5 }, { 8.5, -3 }, { 11.4, -1.5 }, { 11.6, 4 }, { 9, 6 }, { 6, 4 } }
-local CLEARING = { { -7, -9 }, { -3, -14 }, { 5, -14 }, { 9, -8 }, { 6, 0 }, { 6, 10 }, { 1, 13.4 }, { -5, 11 }, { -6.5, 0 } }
+local CLEARING = {
+  { -7, -9 }, { -3, -14 }, { 5, -14 }, { 9, -8 }, { 6, 0 }, { 6, 10 }, { 1, 13.4 }, { -5, 11 }, { -6.5, 0 },
+}
 
 local models = {
   wheel_stand = wheelStand(),

@@ -32,7 +32,8 @@ return Model {
     position = MOUNTAIN, scale = MOUNTAIN_SCALE, use(volcano.mountain) {}, use(volcano.lava) {},
     each(3, function(puff)
       return shapes.ball {
-        position = { 0, volcano.HEIGHT + puff * 2.6, puff * (1 - puff) }, radius = 1.4 + puff * 0.6, paint = palette.white,
+        position = { 0, volcano.HEIGHT + puff * 2.6, puff * (1 - puff) }, radius = 1.4 + puff * 0.6,
+        paint = palette.white,
       }
     end),
   },

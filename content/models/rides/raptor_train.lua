@@ -19,7 +19,8 @@ local function body(look)
   return {
     loft {
       sides = 8, paint = hideOf(look),
-      { 0, 0.55, -1.75, 0.6, 0.35 }, { 0, 0.55, -1.2, 1, 0.5 }, { 0, 0.55, -0.6, 1.12, 0.56 }, { 0, 0.55, 0, 1.15, 0.58 },
+      { 0, 0.55, -1.75, 0.6, 0.35 }, { 0, 0.55, -1.2, 1, 0.5 }, { 0, 0.55, -0.6, 1.12, 0.56 },
+      { 0, 0.55, 0, 1.15, 0.58 },
       { 0, 0.55, 0.6, 1.12, 0.56 }, { 0, 0.55, 1.2, 1, 0.5 }, { 0, 0.55, 1.75, 0.6, 0.35 },
     },
     each({ -0.9, 0, 0.9 }, function(z) return spike(look, 1, z, 0.8) end),
@@ -63,10 +64,14 @@ local function cabin(color)
     box { position = { 0, 0.55, 0 }, size = { 2.3, 0.85, 2.7 }, bevel = 0.16, taper = 1.08, paint = color },
     box { position = { 0, 1.36, 0 }, size = { 2.1, 0.08, 2.5 }, paint = palette.cream },
     each({ -1.25, 0.05 }, function(z)
-      return box { position = { 0, 1.3, z }, size = { 2.2, 0.7, 0.24 }, bevel = 0.08, paint = palette.shade(color, 0.85) }
+      return box {
+        position = { 0, 1.3, z }, size = { 2.2, 0.7, 0.24 }, bevel = 0.08, paint = palette.shade(color, 0.85),
+      }
     end),
     each({ -0.1, 1.2 }, function(z)
-      return shapes.rod { from = { -1.05, 1.75, z }, to = { 1.05, 1.75, z }, radius = 0.08, sides = 4, paint = palette.white }
+      return shapes.rod {
+        from = { -1.05, 1.75, z }, to = { 1.05, 1.75, z }, radius = 0.08, sides = 4, paint = palette.white,
+      }
     end),
   }
 end

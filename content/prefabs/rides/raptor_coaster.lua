@@ -64,7 +64,8 @@ local function treadwheel(level)
 end
 
 local garden = ride.plant {
-  { "plants/palms/tall", 11.8, -14.8, 40 }, { "plants/palms/medium", 12, 15, 200 }, { "plants/bushes/red", -11.3, -13.6 },
+  { "plants/palms/tall", 11.8, -14.8, 40 }, { "plants/palms/medium", 12, 15, 200 },
+  { "plants/bushes/red", -11.3, -13.6 },
   { "plants/ferns/cycad", -11.8, 14.8 }, { "plants/flowers/yellow", -12, -11 }, { "plants/ferns/broad", -9, -15 },
   { "plants/ferns/ground", -6.4, -9.4 }, { "plants/bushes/light", -5.6, 11 }, { "props/rocks/mossy", 6.2, 11, 0, 0.7 },
   { "plants/flowers/reeds", 6, 1.6 }, { "plants/flowers/reeds", 12, 5.6 }, { "plants/ferns/broad", 7.6, -15 },
@@ -72,7 +73,8 @@ local garden = ride.plant {
   { "plants/flowers/red", -7, 15.4 }, { "plants/bushes/white", 0.5, 15.4 }, { "plants/flowers/mixed", 5, 15.2 },
   { "plants/ferns/broad", 5.4, 8.4 }, { "plants/ferns/cycad", 3.6, 11.8 }, { "plants/flowers/red", -0.4, 12 },
   { "plants/flowers/lily", 9.4, 3.4 }, { "props/rocks/pebbles", -6, -2 }, { "plants/ferns/ground", 3.4, 0.8 },
-  { "props/rocks/medium", 7.4, -3.6, 50, 0.8 }, { "plants/flowers/yellow", -5.4, 13 }, { "plants/flowers/tuft", 4.6, 4.6 },
+  { "props/rocks/medium", 7.4, -3.6, 50, 0.8 }, { "plants/flowers/yellow", -5.4, 13 },
+  { "plants/flowers/tuft", 4.6, 4.6 },
   { "props/fossils/bones", -1.4, 3.2, 20 }, { "plants/ferns/ground", -2.6, 12.4 }, { "plants/flowers/tuft", -2, -15.4 },
 }
 
@@ -80,7 +82,7 @@ local function build(level)
   return train(level), {
     Ground = {
       ride.flat(MODELS .. "floor"), garden,
-      object "Pond" { model(MODELS .. "pond", { shader = "Custom/Water/Depth/DiffuseWater" }) },
+      ride.water(MODELS .. "pond"),
     },
     Track = { ride.still(MODELS .. "track_" .. level) },
     Bones = { ride.still(MODELS .. "bones_" .. level) },

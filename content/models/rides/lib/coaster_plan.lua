@@ -43,15 +43,18 @@ return {
   wheel = { position = { 0.6, 0, 7.4 }, radius = 1.9, axle = 2.3 },
   levels = {
     {
-      path = foothill, mountain = { 0.36, 0.34, 0.36 }, hide = palette.teal, crest = palette.red, cabin = palette.orange,
+      path = foothill, mountain = { 0.36, 0.34, 0.36 },
+      hide = palette.teal, crest = palette.red, cabin = palette.orange,
       rails = { rail = palette.red, sleeper = palette.yellow }, posts = { paint = palette.woodLight },
     },
     {
-      path = helix, mountain = { 0.35, 0.48, 0.35 }, hide = palette.orange, crest = palette.yellow, cabin = palette.teal,
+      path = helix, mountain = { 0.35, 0.48, 0.35 },
+      hide = palette.orange, crest = palette.yellow, cabin = palette.teal,
       rails = { rail = palette.blue, sleeper = palette.white }, posts = { paint = palette.yellow, foot = palette.red },
     },
     {
-      path = loop, mountain = { 0.36, 0.64, 0.36 }, hide = palette.blue, crest = palette.red, cabin = palette.white,
+      path = loop, mountain = { 0.36, 0.64, 0.36 },
+      hide = palette.blue, crest = palette.red, cabin = palette.white,
       rails = { rail = palette.gold, sleeper = palette.red, spine = palette.ink },
       posts = { paint = palette.white, foot = palette.gold },
     },

@@ -16,7 +16,9 @@ local CLEARANCE = 1.6
 function track.rails(path, look)
   local gauge = look.gauge or GAUGE
   local function tube(aside, below, radius, paint)
-    return shapes.tube { path = path, radius = radius, offset = { aside, -below }, sides = 4, step = 1.25, paint = paint }
+    return shapes.tube {
+      path = path, radius = radius, offset = { aside, -below }, sides = 4, step = 1.25, paint = paint,
+    }
   end
   return {
     each({ -1, 1 }, function(side) return tube(side * gauge / 2, RAIL_RADIUS, RAIL_RADIUS * 1.2, look.rail) end),
@@ -37,7 +39,8 @@ end
 function track.bearings(path, spacing)
   local frames = spline.frames(path, 1)
   return each(spline.frames(path, spacing, 0, -0.4), function(frame)
-    if frame.up[2] > 0.35 and frame.position[2] > 0.3 and not standsOnTrack(frame.position, frames) then return frame end
+    local needsPost = frame.up[2] > 0.35 and frame.position[2] > 0.3
+    if needsPost and not standsOnTrack(frame.position, frames) then return frame end
   end)
 end
 
