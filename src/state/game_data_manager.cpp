@@ -79,6 +79,7 @@ void GameDataManager::OnQuit() { SaveData(); }
 
 void GameDataManager::GetAllData() const {
   if (isDisableTutorial || isPassTutorial1) isTutorialShowed = true;
+  MendTutorialMark();
   // The tutorial cannot be taken up halfway, so a player who left it starts again.
   if (TheStore().GetInt(isTutorialShowed.Key()) != 1) TheStore().DeleteAll();
 

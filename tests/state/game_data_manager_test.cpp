@@ -131,6 +131,10 @@ TEST_F(GameDataManagerTest, MendsEachDamagedValueAndKeepsTheRest) {
       {"TotalMoney", "lots", "200"},
       {"TotalMoney", "inf", "200"},
       {"TotalMoney", "1e999", "200"},
+      {"TotalMoney", "-1e300", "0"},
+      {"TotalMoney", -5, "0"},
+      {"IsTutoriaShowed", "yes", 1},
+      {"IsTutoriaShowed", -1, 1},
       {"CurrentAmountIsland", 9, 3},
       {"CurrentAmountIsland", "two", 1},
       {"CurrentParkSpacing", 7, 2},
@@ -146,7 +150,8 @@ TEST_F(GameDataManagerTest, MendsEachDamagedValueAndKeepsTheRest) {
   };
   for (const auto& [key, damaged, mended] : cases) {
     const LogRecorder log;
-    save.values = {{"IsTutoriaShowed", 1}, {"TotalGold", 7}, {key, damaged}};
+    save.values = {{"IsTutoriaShowed", 1}, {"TotalGold", 7}};
+    save.values[key] = damaged;
     StartPark();
     Frames();
     EXPECT_EQ(save.values[key], mended) << key;

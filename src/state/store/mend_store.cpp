@@ -10,6 +10,7 @@
 #include "state/data/car_park_content.h"
 #include "state/data/game_in_park_data.h"
 #include "state/data/island_data.h"
+#include "state/data/price_text.h"
 #include "state/data/quest_data.h"
 #include "state/data/restroom_data.h"
 #include "state/data/table.h"
@@ -30,6 +31,13 @@ void KeepWithin(std::string_view key, int least, int most) {
   if (valid == stored) return;
   LogError("The stored \"{}\" is {}, outside {} to {}, and becomes {}.", key, stored, least, most, valid);
   TheStore().SetInt(key, valid);
+}
+
+void MendMoney() {
+  const std::string text = TheStore().GetString(ConstString::TotalMoney);
+  if (ParseAmount(text).value_or(TheStore().GetInt(ConstString::TotalMoney)) >= 0) return;
+  LogError("The stored \"{}\" is negative, and becomes 0.", ConstString::TotalMoney);
+  TheStore().SetString(ConstString::TotalMoney, "0");
 }
 
 /// A value and its record, both counted from 0.
@@ -70,17 +78,24 @@ void MendEntrance(const ListTicketBuildingData& entrance) {
 
 }  // namespace
 
+void MendTutorialMark() {
+  const StoredValue* mark = TheStore().Find(ConstString::IsTutoriaShowed);
+  if (mark == nullptr || *mark == StoredValue(0) || *mark == StoredValue(1)) return;
+  LogError("The stored \"{}\" cannot be read, and the tutorial is taken to be finished.", ConstString::IsTutoriaShowed);
+  TheStore().SetInt(ConstString::IsTutoriaShowed, 1);
+}
+
 void MendStore(const GameDataManager& data) {
   for (const GameInParkData* game : data.lstGameInParkData->lstGameInParkContentData) MendAttraction(*game);
   MendCarPark(*data.carParkContent);
   MendEntrance(*data.ticketBuildingData);
 
-  KeepWithin(ConstString::TotalGold, 0, std::numeric_limits<int>::max());
+  MendMoney();
   for (const std::string_view count :
-       {ConstString::TimeOpenDay, ConstString::TimeUserPlayInDay, ConstString::TimeEventUserPlay,
-        ConstString::AmountUserViewAdsInDay, ConstString::AmountUserViewAds, ConstString::AmountTapBuildingFishing,
-        ConstString::AmountOpenPopupRate, ConstString::AmountSubmitRate, ConstString::AmountOpenModelRate,
-        ConstString::CurrentCameraMoveToShip}) {
+       {ConstString::TotalGold, ConstString::TimeRevenue, ConstString::TimeOpenDay, ConstString::TimeUserPlayInDay,
+        ConstString::TimeEventUserPlay, ConstString::AmountUserViewAdsInDay, ConstString::AmountUserViewAds,
+        ConstString::AmountTapBuildingFishing, ConstString::AmountOpenPopupRate, ConstString::AmountSubmitRate,
+        ConstString::AmountOpenModelRate, ConstString::CurrentCameraMoveToShip}) {
     KeepWithin(count, 0, kLargestCount);
   }
   KeepWithin(ConstString::CurrentLevelRestroom, 0, data.restroomData->LevelMax - 1);
