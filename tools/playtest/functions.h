@@ -10,6 +10,7 @@ void DefineTimeFunctions(Script& script, Session& session);
 void DefineInputFunctions(Script& script, Session& session);
 void DefineObjectFunctions(Script& script);
 void DefineStateFunctions(Script& script, Session& session);
+void DefineAuditFunctions(Script& script);
 void DefineAssetFunctions(Script& script);
 void DefinePictureFunctions(Script& script);
 

@@ -20,6 +20,20 @@ bool IsOnScreen(Vec2 pixel) {
   return glm::all(glm::greaterThanEqual(pixel, Vec2(0))) && glm::all(glm::lessThanEqual(pixel, Input().ScreenSize()));
 }
 
+/// The active objects that answer a press or a click, oldest first.
+std::vector<Object*> Controls() {
+  return ObjectsWith([](const Component& component) {
+    return dynamic_cast<const PointerClickHandler*>(&component) != nullptr ||
+           dynamic_cast<const PointerDownHandler*>(&component) != nullptr;
+  });
+}
+
+/// A tap on its middle would reach it.
+bool IsInReach(const Object* target) {
+  const Vec2 pixel = PixelOf(*target);
+  return target->IsActive() && IsOnScreen(pixel) && PointerRouter::TapTargetAt(pixel) == target;
+}
+
 /// Gives the frame in which the game sees the event.
 void Act(Session& session, InputEvent event) {
   Input().Post(std::move(event));
@@ -86,6 +100,8 @@ void DefineInputFunctions(Script& script, Session& session) {
   script.Define("scroll", [&](float steps) { Act(session, ScrollInput{steps}); });
   script.Define("back", [&] { Act(session, KeyInput{Key::Back}); });
   script.Define("type_text", [&](const std::string& text) { Act(session, TextInput{text}); });
+  script.Define("controls", Controls);
+  script.DefineField("in_reach", [](Object* target) { return IsInReach(target); });
   script.Define("reveal", [](Object* target) { Reveal(*target); });
 }
 

@@ -36,6 +36,7 @@ void DeclareOptions(CLI::App& app, SessionOptions& options) {
   app.add_option("--language", options.device.language, "The device's language")->capture_default_str();
   app.add_option("--memory", options.device.memoryMegabytes, "The device's memory, in MB")->capture_default_str();
   app.add_flag_callback("--offline", [&] { options.device.isOnline = false; }, "Start with no network");
+  app.add_flag("--draw", options.buildsDrawLists, "Build every frame's draw list, as the game does");
   app.add_flag("--dev", options.engine.development, "Place the development aids");
   app.add_flag_callback("--verbose", [] { SetTerminalLogLevel(LogLevel::Debug); }, "Show the whole log");
 }
@@ -56,6 +57,7 @@ bool Play(const SessionOptions& options, const std::string& file, const std::vec
     DefineInputFunctions(script, session);
     DefineObjectFunctions(script);
     DefineStateFunctions(script, session);
+    DefineAuditFunctions(script);
     DefineAssetFunctions(script);
     DefinePictureFunctions(script);
     script.Run(file, arguments);

@@ -16,14 +16,7 @@ namespace {
 std::vector<Object*> FindAll(const std::string& className) {
   const Registry& classes = Content::Current().Classes();
   if (!classes.MakeComponent(className)) throw std::runtime_error("there is no component class " + className);
-
-  std::vector<Object*> objects;
-  const auto isWanted = [&](const Component& component) { return classes.IsA(component, className); };
-  for (const Component* component : TheWorld().FindComponents(isWanted, Among::Active)) {
-    if (objects.empty() || objects.back() != &component->GetObject()) objects.push_back(&component->GetObject());
-  }
-  std::ranges::reverse(objects);
-  return objects;
+  return ObjectsWith([&](const Component& component) { return classes.IsA(component, className); });
 }
 
 /// Reads something of an object's component; nothing when it has none of that class.

@@ -16,6 +16,7 @@ Session::Session(const SessionOptions& options)
       _engine({_save, _device, _audio, _http, _adverts}, _classes, ReadContentFolder(options.contentFolder),
               options.engine),
       _framesPerSecond(options.framesPerSecond) {
+  if (options.buildsDrawLists) _drawLists.emplace();
   Input().SetScreenSize(options.screenSize);
   Input().Post(PointerInput{PointerInput::Action::Move, options.screenSize / 2.0F});
   StartGame(_save.Recovery());
@@ -28,6 +29,7 @@ void Session::RunFrames(std::int64_t count) {
     for (; count > 0; --count) {
       _device.elapsed += step;
       if (!_hasQuit) _engine.RunFrame(static_cast<float>(step.count()));
+      if (_drawLists) _drawLists->Build();
       if (_device.hasQuit) Quit();
     }
   } catch (const std::exception&) {

@@ -5,6 +5,7 @@
 
 #include "engine/content/registry.h"
 #include "engine/core/log.h"
+#include "engine/draw/draw_list.h"
 #include "engine/engine.h"
 #include "engine/machine/audio_output.h"
 #include "engine/machine/stand_ins.h"
@@ -21,6 +22,7 @@ struct SessionOptions {
   int framesPerSecond = 60;
   Vec2 screenSize{720, 1280};
   ScriptedDevice device;
+  bool buildsDrawLists = false;
 };
 
 /// One run of the game, from before its first frame: on a real save, and on stand-ins for the rest of the machine.
@@ -53,6 +55,7 @@ class Session {
   NoAdverts _adverts;
   Registry _classes;
   Engine _engine;
+  std::optional<DrawListBuilder> _drawLists;
   int _framesPerSecond;
   bool _hasQuit = false;
   bool _hasFailed = false;

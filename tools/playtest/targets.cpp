@@ -60,6 +60,15 @@ Object* FindTarget(std::string_view path) {
   return found;
 }
 
+std::vector<Object*> ObjectsWith(const std::function<bool(const Component&)>& isWanted) {
+  std::vector<Object*> objects;
+  for (const Component* component : TheWorld().FindComponents(isWanted, Among::Active)) {
+    if (objects.empty() || objects.back() != &component->GetObject()) objects.push_back(&component->GetObject());
+  }
+  std::ranges::reverse(objects);
+  return objects;
+}
+
 Vec2 PixelOf(const Object& target) {
   return IsWidget(target) ? ScreenCenterOf(target) : Vec2(MainCamera().WorldToScreenPoint(MiddleOf(target)));
 }

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <functional>
 #include <string_view>
+#include <vector>
 
 #include "engine/scene/object.h"
 
@@ -8,6 +10,8 @@ namespace cove {
 
 /// Each name of the path is looked for below a match of the one before. A visible match comes first; null for none.
 Object* FindTarget(std::string_view path);
+/// The active objects with a component of a class that `isWanted` accepts, oldest first.
+std::vector<Object*> ObjectsWith(const std::function<bool(const Component&)>& isWanted);
 
 /// The pixel at which a player would tap it, from the bottom left.
 Vec2 PixelOf(const Object& target);

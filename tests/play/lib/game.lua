@@ -48,4 +48,13 @@ function game.expect_no_faults()
   end
 end
 
+--- Fails when the park's slots, counters and stored levels disagree for longer than an upgrade takes to show.
+function game.expect_the_park_to_add_up()
+  for _ = 1, 10 do
+    if #park_faults() == 0 or time_scale() == 0 then return end
+    wait(0.5)
+  end
+  error(table.concat(park_faults(), "\n"), 2)
+end
+
 return game

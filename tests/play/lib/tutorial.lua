@@ -12,6 +12,12 @@ function tutorial.is_speaking()
   return find("DialogTutorial").visible and not find("LoadingAnim").visible
 end
 
+--- The first run or one of the later prompts is under way.
+function tutorial.is_showing()
+  local layer = find "TutorialCanvas/Tutorial"
+  return layer ~= nil and layer.visible
+end
+
 function tutorial.step()
   return sent("NextStepTutorial")
 end
