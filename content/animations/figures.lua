@@ -8,7 +8,8 @@ end
 local clips = {
   Rest = Clip {
     seconds = 4,
-    pulse("body", { 0.015, 0.025, 0.015 }, { times = 3 }), swing("head", { 0, 14, 0 }), swing("head", { 2, 0, 6 }, { times = 2 }),
+    pulse("body", { 0.015, 0.025, 0.015 }, { times = 3 }), swing("head", { 0, 14, 0 }),
+    swing("head", { 2, 0, 6 }, { times = 2 }),
     nod("jaw", { 9, 0, 0 }, { times = 2 }), swing("tail", { 0, 18, 0 }, { times = 4 }),
     pair("arm", { 7, 0, 0 }, { times = 3 }), pair("wing", { 0, 0, 14 }, { times = 5 }),
     spin("rotor", { 0, 2160, 0 }), spin("sparkles", { 0, 360, 0 }),

@@ -1,5 +1,4 @@
--- A template for each figure, named by its id. The rarest have stars circling round them.
-local clay = require "models.figures.lib.clay"
+-- A template for each figure, named by its id. The rarest have sparkles circling round them.
 local figures = require "data.lib.figures"
 local palette = require "lib.palette"
 local shapes = require "lib.shapes"
@@ -9,20 +8,18 @@ local MODEL_SCALE = 0.035
 -- The scale of a pet, near to those that the favourites are given.
 local PET_SCALE = 17
 
-local models = {}
-for _, family in ipairs { "park", "fairground", "showground", "wilds" } do
-  models = with(models, require("models.figures." .. family))
-end
-
+local sparkle = each({ { 0.2, 0.75, 0.2 }, { 0.55, 0.2, 0.2 }, { 0.2, 0.2, 0.55 } }, function(scale)
+  return shapes.ball { radius = 1, sides = 4, rows = 2, scale = scale }
+end)
 local sparkles = part "sparkles" {
   shapes.around(4, 3.9, function(index)
-    return clay.star({ 0, 2 + index * 3 % 5 * 1.3, 0 }, 0.5, index % 2 == 0 and palette.white or palette.glow, 25)
+    return group { position = { 0, 1.5 + index * 3 % 5 * 1.3, 0 }, paint = palette.glow, sparkle }
   end),
 }
 
 local templates = {}
 for _, figure in ipairs(figures.all) do
-  local shape = models[figure.id]
+  local shape = "figures/" .. figure.id
   templates[figure.id] = object(figure.id) {
     scale = PET_SCALE,
     Animator { controller = "figures", randomStart = true },

@@ -18,6 +18,7 @@ return Scene {
   require "scenes.park.stops",
   require "scenes.park.manager_lodge",
   require "scenes.park.rating_sign",
+  require "scenes.park.figure_statue",
   require "scenes.park.car_park",
   require "scenes.park.road",
   require "scenes.park.security",

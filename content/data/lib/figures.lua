@@ -60,13 +60,13 @@ end
 
 --- A figure as the game's data holds it.
 function figures.record(entry)
-  local template = "figures/" .. entry.id
-  local picture = { template = template, view = { 12, 218, 0 }, size = 160 }
+  local name = "figures/" .. entry.id
+  local picture = { model = name, view = { 12, 209, 0 }, size = 160 }
   return {
     epicType = entry.kind,
-    model = template,
+    model = name,
     icon = portrait(with(picture, {})),
-    shadow = portrait(with(picture, { tint = "000000" })),
+    shadow = portrait(with(picture, { tint = "00000099" })),
     title = "figure_" .. entry.id,
     description = entry.description,
     lstFragment = FRAGMENTS[entry.rarity],

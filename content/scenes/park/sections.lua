@@ -6,6 +6,7 @@ local footpaths = require "scenes.park.lib.footpaths"
 local front = require "scenes.park.lib.ride_front"
 local habitat = require "scenes.park.lib.habitats"
 local layout = require "lib.layout"
+local paddock = require "scenes.park.lib.paddock"
 local rides = require "scenes.park.lib.rides"
 local themes = require "scenes.park.lib.themes"
 
@@ -54,6 +55,8 @@ local function build(section)
   local theme, ground = themes[section.constructionType], section.ground
   local wild, wildNames = habitat(theme.habitat, section)
   local built, builtNames = front.build(theme, longestQueue(section))
+  table.insert(built, paddock.furniture("Paddock furniture", section))
+  table.insert(builtNames, "Paddock furniture")
   return object(name) {
     PlaySection {
       sectionEnum = sectionEnum, showConstructionInfoPopup = name .. " Collider", nodeData = nodeData(section),
@@ -74,6 +77,7 @@ local function build(section)
       object "Built" { position = section.position, built },
     },
     attraction(section, sectionEnum),
+    paddock.pets(section),
   }
 end
 

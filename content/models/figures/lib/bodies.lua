@@ -1,9 +1,9 @@
--- The figures' body plans: babies with big heads and short limbs, about 9 tall with a hat and at most 12 long. They have
--- the parts that animations/figures.lua moves.
+-- The figures' body plans: babies with big heads and short limbs, about 9 tall with a hat and at most 12 long. They
+-- have the parts that animations/figures.lua moves.
 --
--- Each takes a look: `color`, `belly`, `feet`, `spikes` (their paint), what heads.of takes, and further shapes: `collar`
--- (round a neck of radius 1), `back` (standing on it), `tail` (at its tip), `right` and `left` (in the hands), `wears`
--- (on the body, counted from the ground) and `stands` (under it all, which is raised by `lift`).
+-- Each takes a look: `color`, `belly`, `feet`, `spikes` (their paint), what heads.of takes, and further shapes:
+-- `collar` (round a neck of radius 1), `back` (standing on it), `tail` (at its tip), `right` and `left` (in the hands),
+-- `wears` (on the body, counted from the ground) and `stands` (under the figure, which `lift` raises).
 local clay = require "models.figures.lib.clay"
 local heads = require "models.figures.lib.heads"
 local palette = require "lib.palette"
@@ -67,18 +67,23 @@ end
 local function neck(look, from, to, radius)
   return loft {
     sides = 8, smooth = 2, paint = hide { back = look.color, belly = look.belly, stripes = 0 },
-    { 0, from[2], from[3], radius * 1.5 }, { 0, (from[2] + to[2]) / 2, to[3] - 0.1, radius }, { 0, to[2], to[3], radius * 0.9 },
+    { 0, from[2], from[3], radius * 1.5 }, { 0, (from[2] + to[2]) / 2, to[3] - 0.1, radius },
+    { 0, to[2], to[3], radius * 0.9 },
   }
 end
 
 local function trunk(look, y, radii)
   local x, height, z = table.unpack(radii)
-  return { blob({ 0, y, 0 }, radii), blob({ 0, y - height * 0.12, z * 0.3 }, { x * 0.78, height * 0.8, z * 0.8 }, look.belly) }
+  return {
+    blob({ 0, y, 0 }, radii), blob({ 0, y - height * 0.12, z * 0.3 }, { x * 0.78, height * 0.8, z * 0.8 }, look.belly),
+  }
 end
 
 local function flippers(name, x, y, z, size)
   return mirror {
-    part(name .. "R") { position = { x, y, z }, scale = size, blob({ 0.9, -0.15, -0.2 }, { 1.35, 0.3, 0.72 }, nil, { 0, 20, -14 }) },
+    part(name .. "R") {
+      position = { x, y, z }, scale = size, blob({ 0.9, -0.15, -0.2 }, { 1.35, 0.3, 0.72 }, nil, { 0, 20, -14 }),
+    },
   }
 end
 
@@ -86,13 +91,14 @@ local function wings(y, shape)
   return mirror { part "wingR" { position = { 1.1, y, -0.2 }, shape } }
 end
 
--- A plan gives the `head` and `collar` as { position, size }, the point on its `back`, its `legs` and, as items, the rest.
+-- A plan gives `head` and `collar` as { position, size }, the point on its `back`, its `legs` and, as items, the rest.
 
 function plans.biped(look)
   return {
     head = { { 0, 5.15, 0.3 }, 1.95 }, collar = { { 0, 3.45, 0.15 }, 1.25 }, back = { 0, 3, -1.3 },
     legs = legs(look, 0.95, 1.3, 0.75),
-    trunk(look, 2.3, { 1.55, 1.7, 1.5 }), tail(look, 1.6, -1.1, 1, 3), arms(look, { 1.1, 3, 0.3 }, { 2.15, 2.7, 1.3 }, 0.38),
+    trunk(look, 2.3, { 1.55, 1.7, 1.5 }), tail(look, 1.6, -1.1, 1, 3),
+    arms(look, { 1.1, 3, 0.3 }, { 2.35, 2.6, 0.9 }, 0.38),
   }
 end
 
@@ -117,7 +123,8 @@ function plans.longneck(look)
   return {
     head = { { 0, 6.7, 1.9 }, 1.55 }, collar = { { 0, 4.4, 1.55 }, 0.95 }, back = { 0, 3.6, -1.1 },
     legs = { stumps(look, "leg", 1.1, -1.9, 1.4, 0.7), stumps(look, "arm", 1.1, 0.6, 1.4, 0.66) },
-    blob({ 0, 2.3, -0.7 }, { 1.8, 1.5, 2.3 }), neck(look, { 0, 2.4, 0.6 }, { 0, 6, 1.7 }, 0.8), tail(look, 2.1, -2.6, 0.9, 2.8),
+    blob({ 0, 2.3, -0.7 }, { 1.8, 1.5, 2.3 }), neck(look, { 0, 2.4, 0.6 }, { 0, 6, 1.7 }, 0.8),
+    tail(look, 2.1, -2.6, 0.9, 2.8),
   }
 end
 
@@ -136,7 +143,9 @@ function plans.bird(look)
     legs = legs(look, 0.85, 1.2, 0.3, look.feet),
     trunk(look, 2.5, { 1.9, 1.7, 2 }),
     wings(3, at({ 0.3, 0, 0.2 }, 1, { 0, 15, -85 }) { clay.fan(4, look.span or 2, 62, look.plumage) }),
-    part "tail" { position = { 0, 2.6, -1.5 }, rotation = { -42, 0, 0 }, clay.fan(5, (look.span or 2) * 1.3, 80, look.plumage) },
+    part "tail" {
+      position = { 0, 2.6, -1.5 }, rotation = { -42, 0, 0 }, clay.fan(5, (look.span or 2) * 1.3, 80, look.plumage),
+    },
   }
 end
 
@@ -157,7 +166,8 @@ end
 function plans.swimmer(look)
   return {
     head = { { 0, 5.5, 1.7 }, 1.65 }, collar = { { 0, 3.4, 1.4 }, 0.9 }, back = { 0, 2.4, -1 },
-    blob({ 0, 1.3, -0.6 }, { 1.7, 1.3, 2.3 }), neck(look, { 0, 1.5, 0.6 }, { 0, 4.8, 1.5 }, 0.72), tail(look, 1.2, -2.5, 0.8, 2.4),
+    blob({ 0, 1.3, -0.6 }, { 1.7, 1.3, 2.3 }), neck(look, { 0, 1.5, 0.6 }, { 0, 4.8, 1.5 }, 0.72),
+    tail(look, 1.2, -2.5, 0.8, 2.4),
     flippers("arm", 1.3, 0.7, 0.8, 1.1), flippers("leg", 1.1, 0.6, -1.8, 0.85),
   }
 end
@@ -174,7 +184,8 @@ function plans.ape(look)
   return {
     head = { { 0, 5.6, 0.6 }, 1.9 }, collar = { { 0, 4, 0.4 }, 1.65, { 14, 0, 0 } }, back = { 0, 3.5, -1.6 },
     legs = legs(look, 1.15, 1.1, 0.8),
-    trunk(look, 2.6, { 2.1, 2, 1.75 }), arms(look, { 1.6, 3.7, 0.2 }, look.hand or { 2.8, 2.2, 1.4 }, look.brawn or 0.55),
+    trunk(look, 2.6, { 2.1, 2, 1.75 }),
+    arms(look, { 1.6, 3.7, 0.2 }, look.hand or { 2.8, 2.2, 1.4 }, look.brawn or 0.55),
   }
 end
 
@@ -199,7 +210,9 @@ function plans.dragonfly(look)
     part "tail" {
       pivot = { 0, 3, -1 },
       each(5, function(index)
-        return blob({ 0, 2.4 + (index - 2.5) ^ 2 * 0.16, -0.6 - index * 0.85 }, 0.95 - index * 0.1, look.rings[index % 2 + 1])
+        return blob({
+          0, 2.4 + (index - 2.5) ^ 2 * 0.16, -0.6 - index * 0.85,
+        }, 0.95 - index * 0.1, look.rings[index % 2 + 1])
       end),
     },
     mirror {
@@ -218,19 +231,22 @@ end
 --- Takes `whorls`, the paint of its shell.
 function plans.ammonite(look)
   local coil = each(22, function(index)
-    local angle, radius = math.rad(205 - (index - 1) * 30), 2.25 * 0.915 ^ (index - 1)
-    return { 0, 4.1 + radius * math.sin(angle), -1.3 - radius * math.cos(angle), radius * 0.68 }
+    local angle, radius = math.rad(235 - (index - 1) * 30), 2.7 * 0.93 ^ (index - 1)
+    return { 0, radius * math.sin(angle), -radius * math.cos(angle), radius * 0.62 }
   end)
   local function tentacle(name, turn)
     return part(name) {
       position = { 0, 0, 1.5 }, rotation = turn, pivot = { 0, 1.4, 0.6 },
-      loft { sides = 5, smooth = 2, { 0, 1.5, 0.6, 0.55 }, { 0, 0.42, 1.5, 0.42 }, { 0, 0.45, 2.4, 0.3 }, { 0, 1.2, 2.6, 0.1 } },
+      loft {
+        sides = 5, smooth = 2, { 0, 1.5, 0.6, 0.55 }, { 0, 0.42, 1.5, 0.42 }, { 0, 0.45, 2.4, 0.3 },
+        { 0, 1.2, 2.6, 0.1 },
+      },
     }
   end
   return {
-    head = { { 0, 2.7, 1.7 }, 1.75 }, collar = { { 0, 2.9, 0.9 }, 1.7, { 80, 0, 0 } }, back = { 0, 6.5, -1.3 },
+    head = { { 0, 2.7, 1.7 }, 1.75 }, collar = { { 0, 2.9, 0.9 }, 1.7, { 80, 0, 0 } }, back = { 1.2, 7, -0.9 },
     legs = mirror { tentacle("armR", 22), tentacle("legR", 68), tentacle("wingR", 115) },
-    loft { sides = 8, points = coil, paint = look.whorls }, blob({ 0, 4.1, -1.3 }, { 0.7, 0.5, 0.5 }, palette.gold),
+    at({ 1.2, 4.6, -0.9 }, 1, -42) { loft { points = coil, paint = look.whorls }, blob(nil, 0.7, palette.gold) },
   }
 end
 

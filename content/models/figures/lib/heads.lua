@@ -16,7 +16,7 @@ local eye = {
 }
 
 function heads.eyes(position, radius)
-  return mirror { at(position or { 0.47, 0.2, 0.72 }, radius or 0.37, { 80, 27, 0 }) { eye } }
+  return mirror { at(position or { 0.45, 0.2, 0.72 }, radius or 0.37, { 80, 23, 0 }) { eye } }
 end
 
 heads.asleep = mirror {
@@ -63,12 +63,13 @@ function heads.beak(length, size, paint, hook)
       { 0, hook and -0.85 or -0.22, length, 0 },
     },
     part "jaw" {
-      pivot = { 0, -0.45, 0.5 }, spike({ 0, -0.48, 0.5 }, { 0, -0.7, length - 0.3 }, size * 0.75, palette.shade(paint, 0.85)),
+      pivot = { 0, -0.45, 0.5 },
+      spike({ 0, -0.48, 0.5 }, { 0, -0.7, length - 0.3 }, size * 0.75, palette.shade(paint, 0.85)),
     },
   }
 end
 
-local skull = shapes.ball { radius = 1, sides = 12, rows = 8, scale = { 1.08, 0.98, 1 } }
+local skull = shapes.ball { radius = 1, sides = 12, rows = 7, scale = { 1.08, 0.98, 1 } }
 local cheeks = mirror { blob({ 0.84, -0.22, 0.5 }, { 0.22, 0.16, 0.1 }, "ff8fa8", { 10, 58, 0 }) }
 
 --- The head of a `look`, with its `muzzle` or `mouth`, `eyes`, `face` and `hat`.

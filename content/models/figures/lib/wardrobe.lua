@@ -61,7 +61,8 @@ end
 --- `lens` is a shape that faces +z.
 function wardrobe.glasses(frame, lens, leftLens)
   return {
-    at({ 0.52, 0.22, 0.98 }, 1, { -8, 20, 0 }) { lens }, at({ -0.52, 0.22, 0.98 }, 1, { -8, -20, 0 }) { leftLens or lens },
+    at({ 0.52, 0.22, 0.98 }, 1, { -8, 20, 0 }) { lens },
+    at({ -0.52, 0.22, 0.98 }, 1, { -8, -20, 0 }) { leftLens or lens },
     clay.stick({ -0.16, 0.28, 1.1 }, { 0.16, 0.28, 1.1 }, 0.06, frame),
     mirror { clay.stick({ 0.88, 0.28, 0.84 }, { 1.08, 0.25, -0.1 }, 0.06, frame) },
   }
@@ -73,7 +74,11 @@ function wardrobe.rim(paint) return ring(nil, 0.39, 0.06, paint, { 90, 0, 0 }) e
 function wardrobe.goggles(frame)
   return at({ 0, 0.62, 0 }, 1, { -12, 0, 0 }) {
     ring(nil, 0.84, 0.1, palette.iron),
-    mirror { at({ 0.33, 0.1, 0.78 }, 1, { 62, 16, 0 }) { ring(nil, 0.26, 0.1, frame), blob(nil, { 0.26, 0.1, 0.26 }, "8fe6ff") } },
+    mirror {
+      at({ 0.33, 0.1, 0.78 }, 1, { 62, 16, 0 }) {
+        ring(nil, 0.26, 0.1, frame), blob(nil, { 0.26, 0.1, 0.26 }, "8fe6ff"),
+      },
+    },
   }
 end
 
@@ -105,7 +110,8 @@ function wardrobe.blanket(paint, hem)
   return at({ 0, -1.4, 0.2 }, { 1.95, 1.72, 1 }, nil) {
     lathe {
       rotation = { 90, 0, 0 }, sides = 8, arc = { 75, 285 }, open = true, twoSided = true, paint = hem,
-      { 0.82, -1.4 }, { 0.92, -1.05, paint = paint }, { 1, -0.35 }, { 1, 0.35 }, { 0.95, 0.95, paint = hem }, { 0.88, 1.3 },
+      { 0.82, -1.4 }, { 0.92, -1.05, paint = paint }, { 1, -0.35 }, { 1, 0.35 }, { 0.95, 0.95, paint = hem },
+      { 0.88, 1.3 },
     },
   }
 end

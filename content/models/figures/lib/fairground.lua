@@ -22,7 +22,8 @@ figures.Compy = bodies.runner {
 local function bongo(x, paint)
   return lathe {
     position = { x, 0, 2.5 }, paint = paint,
-    { 0.6, 0 }, { 0.95, 1.1, paint = GOLD }, { 1, 1.4, paint = paint }, { 1, 1.7, paint = palette.cream }, { 0.95, 1.95 }, { 0, 2 },
+    { 0.6, 0 }, { 0.95, 1.1, paint = GOLD }, { 1, 1.4, paint = paint }, { 1, 1.7, paint = palette.cream },
+    { 0.95, 1.95 }, { 0, 2 },
   }
 end
 
@@ -35,18 +36,21 @@ figures.GorillaA = bodies.ape {
     blob({ 0, 0.75, -0.15 }, { 0.6, 0.55, 0.7 }),
   },
   hat = loft {
-    sides = 5, smooth = 2, paint = palette.yellow, { -0.9, 1.1, 0, 0.05 }, { -0.45, 0.72, 0, 0.22 }, { 0.3, 0.68, 0, 0.24 }, { 0.9, 1.1, 0, 0.05 },
+    sides = 5, smooth = 2, paint = palette.yellow, { -0.9, 1.1, 0, 0.05 }, { -0.45, 0.72, 0, 0.22 },
+    { 0.3, 0.68, 0, 0.24 }, { 0.9, 1.1, 0, 0.05 },
   },
   collar = wardrobe.garland(0.28, { palette.pink, palette.yellow, RED }),
   wears = { bongo(1.05, RED), bongo(-1.05, palette.teal) },
 }
 
 local bolt = shapes.plate {
-  thickness = 0.35, paint = palette.yellow, { 0, 0 }, { 1.1, 1.9 }, { 0.45, 1.9 }, { 0.95, 3.2 }, { -0.1, 3.2 }, { -0.6, 1.35 }, { 0.15, 1.35 },
+  thickness = 0.35, paint = palette.yellow, { 0, 0 }, { 1.1, 1.9 }, { 0.45, 1.9 }, { 0.95, 3.2 }, { -0.1, 3.2 },
+  { -0.6, 1.35 }, { 0.15, 1.35 },
 }
 
 figures.Raptor = bodies.biped {
-  color = "2f8cff", spikes = palette.yellow, feet = RED, lift = 1, muzzle = { length = 1.7, width = 0.56, teeth = true },
+  color = "2f8cff", spikes = palette.yellow, feet = RED, lift = 1,
+  muzzle = { length = 1.7, width = 0.56, teeth = true },
   face = { wardrobe.goggles(GOLD), heads.crest(1.35, { palette.yellow, palette.orange }) },
   collar = wardrobe.scarf(RED, WHITE), right = at({ 0.4, -0.6, 0 }, 1.1, { 0, 0, -14 }) { bolt },
   tail = at(nil, 1, { -50, 0, 0 }) { clay.fan(3, 1.6, 60, { palette.yellow, palette.orange }) },
@@ -59,7 +63,9 @@ figures.Raptor = bodies.biped {
 figures.Dodo = bodies.bird {
   color = "a9a6e8", belly = WHITE, feet = palette.yellow, plumage = { WHITE, "8580d8" },
   mouth = heads.beak(1.9, 0.42, palette.yellow, true), hat = at({ 0.1, 0.45, 0.1 }, 1.35) { wardrobe.bow(RED) },
-  wears = each({ { 1.2, 2.2, 1.6 }, { 0.1, 1.7, 2 }, { -0.9, 2.4, 1.8 }, { 0.3, 2.8, 2.05 }, { 1.75, 1.9, 0.2 } }, function(dot)
+  wears = each({
+    { 1.2, 2.2, 1.6 }, { 0.1, 1.7, 2 }, { -0.9, 2.4, 1.8 }, { 0.3, 2.8, 2.05 }, { 1.75, 1.9, 0.2 },
+  }, function(dot)
     return blob(dot, 0.29, RED)
   end),
 }
@@ -90,17 +96,22 @@ figures.Pachy = bodies.biped {
     },
   },
   stands = lathe {
-    sides = 12, paint = stripes { RED, WHITE }, { 0.3, 0 }, { 2.4, 1, paint = GOLD }, { 2.4, 1.35, paint = palette.teal }, { 0, 1.45 },
+    sides = 12, paint = stripes { RED, WHITE }, { 0.3, 0 }, { 2.4, 1, paint = GOLD },
+    { 2.4, 1.35, paint = palette.teal }, { 0, 1.45 },
   },
 }
 
 figures.Protoceratops = bodies.grazer {
   color = "ffab7a", mouth = heads.beak(1.4, 0.46, palette.thatch, true),
-  face = heads.frill(1.3, "ffd9a8", palette.teal, WHITE),
+  face = heads.frill(1.3, stripes { palette.yellow, RED }, palette.teal, WHITE),
+  hat = at({ 0, 0.05, 0.3 }, 0.8) { wardrobe.brimmed(palette.cream, palette.green, 0.95, 0.6) },
   back = {
     box { position = { 0, -0.3, -0.4 }, size = { 2.3, 1.7, 1.9 }, bevel = 0.4, paint = palette.green },
     stick({ -1.4, 1.8, -0.4 }, { 1.4, 1.8, -0.4 }, 0.55, RED),
-    mirror { box { position = { 1.7, -1.7, 0 }, size = { 0.7, 1.4, 1.5 }, bevel = 0.25, paint = palette.wood }, blob({ 2.05, -0.7, 0 }, 0.18, GOLD) },
+    mirror {
+      box { position = { 1.7, -1.7, 0 }, size = { 0.7, 1.4, 1.5 }, bevel = 0.25, paint = palette.wood },
+      blob({ 2.05, -0.7, 0 }, 0.18, GOLD),
+    },
   },
 }
 
@@ -121,11 +132,14 @@ local note = group {
 }
 
 figures.Parasaur = bodies.biped {
-  color = "ff6f91", spikes = GOLD, feet = WHITE, muzzle = { length = 1.55, width = 0.66, height = 0.25, paint = palette.cream },
+  color = "ff6f91", spikes = GOLD, feet = WHITE,
+  muzzle = { length = 1.55, width = 0.66, height = 0.25, paint = palette.cream },
   face = {
     loft {
       smooth = 2, paint = GOLD,
-      { 0, 0.6, 0.5, 0.2 }, { 0, 1.1, -0.2, 0.24 }, { 0.2, 1.3, -0.9, 0.26 }, { 0.55, 1.75, -1, 0.36 }, { 0.75, 2, -0.85, 0.78 },
+      { 0, 0.6, 0.5, 0.2 }, { 0, 1.1, -0.2, 0.24 }, { 0.2, 1.3, -0.9, 0.26 }, { 0.55, 1.7, -0.9, 0.3 },
+      { 0.75, 1.9, -0.6, 0.72, paint = "c9801f" }, { 0.76, 1.91, -0.585, 0.58, paint = palette.woodDark },
+      { 0.77, 1.92, -0.57, 0 },
     },
     at({ -0.7, 1.5, 0 }, 1, 25) { note },
   },
@@ -134,7 +148,8 @@ figures.Parasaur = bodies.biped {
     wardrobe.cape(palette.navy, GOLD),
     lathe {
       position = { 0, 0.9, 2.1 }, rotation = { 14, 0, 0 }, sides = 10, paint = GOLD,
-      { 1.25, 0 }, { 1.25, 0.25, paint = stripes { palette.navy, WHITE } }, { 1.25, 1.1, paint = GOLD }, { 1.25, 1.35, paint = palette.cream }, { 0, 1.36 },
+      { 1.25, 0 }, { 1.25, 0.25, paint = stripes { palette.navy, WHITE } }, { 1.25, 1.1, paint = GOLD },
+      { 1.25, 1.35, paint = palette.cream }, { 0, 1.36 },
     },
   },
   right = { stick({ 0, 0, 0 }, { 0.7, 1.6, 0.5 }, 0.1, palette.wood), blob({ 0.7, 1.6, 0.5 }, 0.42, WHITE) },

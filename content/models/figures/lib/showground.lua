@@ -15,7 +15,10 @@ figures.Archaeopteryx = bodies.bird {
   color = "3f8fe8", belly = palette.yellow, feet = palette.orange, span = 3,
   plumage = { RED, palette.yellow, palette.green, palette.blue }, mouth = heads.beak(1.6, 0.36, palette.orange),
   hat = {
-    lathe { sides = 6, scale = { 0.85, 1, 1.25 }, paint = palette.goDark, { 0.95, 0 }, { 0.85, 0.25, paint = palette.go }, { 0.65, 0.2 }, { 0, 0.95 } },
+    lathe {
+      sides = 6, scale = { 0.85, 1, 1.25 }, paint = palette.goDark, { 0.95, 0 }, { 0.85, 0.25, paint = palette.go },
+      { 0.65, 0.2 }, { 0, 0.95 },
+    },
     at({ 0.55, 0.2, 0 }, 1, { -25, 0, -22 }) { clay.fan(2, 1.3, 14, { RED }) },
   },
 }
@@ -25,7 +28,7 @@ local function balloon(x, y, paint)
 end
 
 figures.Pteranodon = bodies.flyer {
-  color = "ff8a4a", wing = "ffd98a", mouth = heads.beak(2.2, 0.4, palette.yellow),
+  color = "ff8a4a", wing = palette.yellow, mouth = heads.beak(2.2, 0.4, palette.yellow),
   face = {
     blob({ 0, 0.22, -0.18 }, { 1.14, 0.92, 0.98 }, palette.woodDark), wardrobe.goggles(palette.steel),
     spike({ 0, 0.7, -0.4 }, { 0, 1.6, -1.9 }, 0.42, RED),
@@ -35,21 +38,29 @@ figures.Pteranodon = bodies.flyer {
 }
 
 figures.Dragonfly = bodies.dragonfly {
-  color = "21d08c", wing = "c8f2ff", rings = { palette.purple, GOLD }, muzzle = { length = 1.1, width = 0.45, height = 0.25 },
+  color = "21d08c", wing = "ffd9f4", rings = { palette.purple, GOLD },
+  muzzle = { length = 1.1, width = 0.45, height = 0.25 },
   eyes = heads.eyes({ 0.52, 0.24, 0.66 }, 0.48), hat = at({ 0, 0.1, 0 }, 0.7) { wardrobe.crown(palette.purple) },
-  face = mirror { stick({ 0.5, 0.7, 0 }, { 1, 1.6, 0.2 }, 0.06, palette.ink), blob({ 1, 1.6, 0.2 }, 0.22, palette.pink) },
+  face = mirror {
+    stick({ 0.5, 0.7, 0 }, { 1, 1.6, 0.2 }, 0.06, palette.ink), blob({ 1, 1.6, 0.2 }, 0.22, palette.pink),
+  },
   collar = wardrobe.garland(0.29, { palette.glow }),
 }
 
 figures.Frog = bodies.frog {
   color = "6fd648", belly = palette.glow, feet = palette.orange, lift = 1.7,
-  eyes = { mirror { blob({ 0.52, 0.82, 0.3 }, { 0.4, 0.48, 0.44 }) }, at(nil, { 0.85, 1.1, 1 }) { heads.eyes({ 0.64, 0.78, 0.56 }, 0.36) } },
+  eyes = {
+    mirror { blob({ 0.52, 0.82, 0.3 }, { 0.4, 0.48, 0.44 }) },
+    at(nil, { 0.85, 1.1, 1 }) { heads.eyes({ 0.64, 0.78, 0.56 }, 0.36) },
+  },
   muzzle = { length = 1.12, width = 0.85, height = 0.3 },
   face = mirror { spike({ 0.55, 1.15, 0.2 }, { 0.75, 1.85, 0.1 }, 0.2, RED) },
   stands = {
     loft {
       sides = 4, paint = palette.steel,
-      points = each(22, function(index) return { math.sin(index * 0.9), 0.15 + index * 0.075, math.cos(index * 0.9), 0.15 } end),
+      points = each(22, function(index) return {
+        math.sin(index * 0.9), 0.15 + index * 0.075, math.cos(index * 0.9), 0.15,
+      } end),
     },
     shapes.cylinder { radius = 1.9, height = 0.25, sides = 10, paint = RED },
   },
@@ -57,11 +68,19 @@ figures.Frog = bodies.frog {
 
 figures.BabyRex = bodies.biped {
   color = "3fcf8a", spikes = palette.orange, muzzle = { length = 1.4, width = 0.76, height = 0.38, teeth = true },
-  face = { at({ 0, -0.55, 1.4 }) { clay.disc(nil, { 0.4, 0.28 }, 0.1, palette.blue), ring({ 0, -0.1, 0.18 }, 0.2, 0.06, palette.yellow, { 60, 0, 0 }) } },
-  hat = shapes.row(3, { 0, 0.1, 0.35 }, { 0, -0.05, -0.55 }, spike({ 0, 0, 0 }, { 0, 0.6, -0.1 }, 0.25, palette.orange)),
+  face = {
+    at({ 0, -0.55, 1.4 }) {
+      clay.disc(nil, { 0.4, 0.28 }, 0.1, palette.blue),
+      ring({ 0, -0.1, 0.18 }, 0.2, 0.06, palette.yellow, { 60, 0, 0 }),
+    },
+  },
+  hat = shapes.row(3, { 0, 0.1, 0.35 }, {
+    0, -0.05, -0.55,
+  }, spike({ 0, 0, 0 }, { 0, 0.6, -0.1 }, 0.25, palette.orange)),
   wears = at({ 0, 1.9, 0 }, 1.95) { wardrobe.eggshell(palette.orange) },
   right = at(nil, 1, { 0, 0, -22 }) {
-    stick({ 0, -0.6, 0 }, { 0, 1.4, 0 }, 0.14, WHITE), blob({ 0, 2, 0 }, 0.9, bands { palette.pink, palette.yellow }), ring({ 0, 2, 0 }, 0.92, 0.14, palette.blue),
+    stick({ 0, -0.6, 0 }, { 0, 1.4, 0 }, 0.14, WHITE), blob({ 0, 2, 0 }, 0.9, bands { palette.pink, palette.yellow }),
+    ring({ 0, 2, 0 }, 0.92, 0.14, palette.blue),
   },
 }
 
@@ -88,7 +107,9 @@ end
 figures.Iguanodon = bodies.biped {
   color = "9cc95a", spikes = palette.goDark, muzzle = { length = 1.45 },
   face = wardrobe.glasses(WHITE, lens(RED), lens "2fc8ff"),
-  left = at({ -0.3, 0.1, 0 }) { blob(nil, 0.7), stick({ 0, 0.3, 0 }, { -0.2, 1.3, 0 }, 0.32), spike({ -0.2, 1.3, 0 }, { -0.3, 2, 0 }, 0.32) },
+  left = at({ -0.3, 0.1, 0 }) {
+    blob(nil, 0.7), stick({ 0, 0.3, 0 }, { -0.2, 1.3, 0 }, 0.32), spike({ -0.2, 1.3, 0 }, { -0.3, 2, 0 }, 0.32),
+  },
   right = at({ 0.5, -0.7, 0.5 }) {
     shapes.cylinder { radius = 0.7, top = 1, height = 1.8, sides = 12, paint = stripes { RED, WHITE } },
     shapes.around(5, 0.62, blob({ 0, 1.95, 0 }, 0.42, palette.glow)), blob({ 0, 2.35, 0 }, 0.5, palette.cream),
@@ -98,7 +119,7 @@ figures.Iguanodon = bodies.biped {
 figures.Triceratops = bodies.grazer {
   color = "ff7ac8", feet = RED, spikes = GOLD, muzzle = { length = 1.35, width = 0.58 },
   face = {
-    heads.frill(1.55, stripes { "ffd0ec", WHITE }, palette.purple, palette.glow),
+    heads.frill(1.55, stripes { GOLD, palette.glow }, palette.purple, palette.glow),
     mirror { spike({ 0.42, 0.7, 0.35 }, { 0.62, 1.6, 0.85 }, 0.2) }, spike({ 0, 0, 1.1 }, { 0, 0.55, 1.35 }, 0.17),
     clay.star({ 0, 1.95, -0.95 }, 0.55, GOLD, { -15, 0, 0 }),
   },
@@ -108,12 +129,20 @@ figures.Triceratops = bodies.grazer {
 figures.Sabertooth = bodies.grazer {
   color = "ff9a2e", feet = WHITE, tailWidth = 0.4, tail = blob(nil, 0.5, palette.woodDark),
   muzzle = { length = 1.2, width = 0.58, paint = WHITE, nose = palette.berry },
-  face = { heads.ears({ 0.88, 0.75, -0.05 }, 0.36, palette.pink), mirror { spike({ 0.36, -0.4, 1 }, { 0.36, -1.35, 1.1 }, 0.15) } },
-  hat = { wardrobe.beanie(stripes { WHITE, WHITE, palette.navy, WHITE, WHITE }, RED), clay.star({ 0, 0.28, 0.76 }, 0.28, RED, { -30, 0, 0 }) },
+  face = {
+    heads.ears({ 0.88, 0.75, -0.05 }, 0.36, palette.pink),
+    mirror { spike({ 0.36, -0.4, 1 }, { 0.36, -1.35, 1.1 }, 0.15) },
+  },
+  hat = {
+    wardrobe.beanie(stripes { WHITE, WHITE, palette.navy, WHITE, WHITE }, RED),
+    clay.star({ 0, 0.28, 0.76 }, 0.28, RED, { -30, 0, 0 }),
+  },
   collar = ring(nil, 1, 0.2, GOLD), back = wardrobe.blanket(palette.navy, RED),
   wears = at({ 0, 3.6, -0.6 }, 1, { 90, 0, 0 }) {
     ring(nil, 3.3, 0.24, GOLD),
-    each(9, function(index) return group { rotation = 30 + index * 30, at({ 0, 0, 3.3 }, 1, { 90, 0, 0 }) { wardrobe.flame(1.5) } } end),
+    each(9, function(index) return group {
+      rotation = 30 + index * 30, at({ 0, 0, 3.3 }, 1, { 90, 0, 0 }) { wardrobe.flame(1.5) },
+    } end),
   },
 }
 
