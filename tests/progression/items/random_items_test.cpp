@@ -21,7 +21,7 @@ class RandomItemsTest : public StateTest {
   RandomItemsTest() {
     RegisterPresentation(registry);
     RegisterProgression(registry);
-    frameSeconds = 0.25F;
+    frameSeconds = 0.1F;
   }
   /// The places lie at x = 1, 2 and so on.
   void StartFinds(int places, std::string_view fields = "") {
