@@ -24,7 +24,9 @@ function spotlight.backdrop(name, rarity, y)
     kit.image "heart" { place = at.center(0, y, 720), sprite = "effects/glow", color = "fffbe0b0" },
     effects.define {
       loop = true, prewarm = true,
-      emitters.sparkles { rate = 12, radius = 260, speed = { 30, 200 }, drag = 0.3, life = { 1.2, 2 }, size = { 22, 54 } },
+      emitters.sparkles {
+        rate = 12, radius = 260, speed = { 30, 200 }, drag = 0.3, life = { 1.2, 2 }, size = { 22, 54 },
+      },
     } "sparkles" { position = { 0, y, 0 } },
   }
 end

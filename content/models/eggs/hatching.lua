@@ -69,7 +69,8 @@ models.nest = Model {
       shapes.around(13, 1.45 + 0.18 * layer, function()
         local y = 0.25 * layer - 0.55
         return shapes.rod {
-          from = { -0.85, y + roll(-0.16, 0.16), roll(-0.1, 0.1) }, to = { 0.85, y + roll(-0.16, 0.16), roll(-0.1, 0.2) },
+          from = { -0.85, y + roll(-0.16, 0.16), roll(-0.1, 0.1) },
+          to = { 0.85, y + roll(-0.16, 0.16), roll(-0.1, 0.2) },
           radius = 0.13, tip = 0.07, paint = roll { palette.wood, palette.woodLight, palette.thatch },
         }
       end),

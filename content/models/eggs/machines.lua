@@ -20,7 +20,7 @@ local function globe(eggs)
   return {
     shapes.ball {
       position = { 0, GLOBE.y, 0 }, radius = GLOBE.radius, sides = 12, rows = 12, arc = { 90, 270 }, open = true,
-      twoSided = true, paint = "d5f3ff",
+      twoSided = true, paint = "a4ecff",
     },
     group {
       position = { 0, GLOBE.y, 0 }, rotation = { 90, 0, 0 }, paint = palette.white,
@@ -71,7 +71,9 @@ local function machine(look)
     mouth(look.prize),
     crank(look.trim),
     globe(look.eggs),
-    group { position = { 0, GLOBE.y + GLOBE.radius - 0.3, 0 }, shapes.dome { radius = 0.95, scale = { 1, 0.5, 1 } }, look.top },
+    group {
+      position = { 0, GLOBE.y + GLOBE.radius - 0.3, 0 }, shapes.dome { radius = 0.95, scale = { 1, 0.5, 1 } }, look.top,
+    },
   }
 end
 

@@ -68,7 +68,8 @@ local function nest(rarity)
         TweenAnimation { move = { 0, 220, 0 }, scale = 1, seconds = 0.6, ease = "OutBack" },
         kit.image "prize glow" { place = at.fill(-130), sprite = "effects/glow", color = "fff8d8" },
         kit.icon "prize fragment" {
-          icon = rarity.fragment, animate(Clip { seconds = 0.6, swing(child ".", { 0, 0, 9 }) }, { randomStart = false }),
+          icon = rarity.fragment,
+          animate(Clip { seconds = 0.6, swing(child ".", { 0, 0, 9 }) }, { randomStart = false }),
         },
       },
     },
@@ -83,7 +84,8 @@ local templates = {
       effects.define {
         playOnEnable = true, duration = END - BURST,
         emitters.flash {
-          delay = END - BURST - 0.3, life = 0.36, size = 3600, sizeOverLife = { 0.05, 0.3, 1 }, alphaOverLife = { 0.6, 1 },
+          delay = END - BURST - 0.3, life = 0.36, size = 3600,
+          sizeOverLife = { 0.05, 0.3, 1 }, alphaOverLife = { 0.6, 1 },
         },
       } "Dazzle" { position = { 0, HEART_OF_EXPLOSION + 200, 0 } },
     },

@@ -18,7 +18,7 @@
 namespace cove {
 namespace {
 
-constexpr float kBarWidth = 170;
+constexpr float kTileBarWidth = 170;
 
 }  // namespace
 
@@ -45,7 +45,7 @@ void EpicUpgradeUI::SetupUi() {
 
   const StepPosition at = StepPosition::Of(epicData, fragment);
   _targetProcessTxt->SetText(at.ProgressText());
-  _bgFillAmountProcessRtf->SetSize({at.fill == 0 ? kFigureBarHeight : at.BarWidth(kBarWidth), kFigureBarHeight});
+  _bgFillAmountProcessRtf->SetSize({at.fill == 0 ? kFigureBarHeight : at.BarWidth(kTileBarWidth), kFigureBarHeight});
   _curLevelTxt->SetText(std::to_string(at.step));
   _statusInfoTxt->SetText(fmt::format("{}+{}%", EconomyManager::GetIconEpic(epicType), at.bonus));
 }

@@ -5,16 +5,18 @@ local at = kit.at
 
 local tile = { WIDTH = 212, HEIGHT = 300, SPACING = 10 }
 
---- The game sizes the fill, which is 40 wide when it is empty: the star with the level covers that much.
+--- The game sizes the fill, which is 40 wide when it is empty: the medal with the level covers that much.
 function tile.level_bar(place, look)
   return kit.panel "level bar" {
     place = place, color = look.track, radius = 20, catchesTaps = false,
     kit.image "BgFillAmountProcessImg" { place = at.left(0, 0, 40), sprite = "skins/bar", color = look.fill },
     kit.text "TargetProcessTxt" { place = at.fill(44, -4, 8, -2), style = "label", size = look.size, wrap = false },
-    kit.icon "level star" {
-      place = at.left(46 - look.star, 3, look.star), icon = "star",
-      kit.text "CurLevelTxt" { place = at.fill(0, look.star / 9, 0, 0), style = "label", size = look.star * 0.42 },
-      look.onStar,
+    kit.panel "level medal" {
+      place = at.left(46 - look.medal, 0, look.medal), color = kit.colors.ink, radius = look.medal / 2,
+      catchesTaps = false,
+      kit.panel "medal face" { place = at.fill(4), color = look.fill, radius = look.medal / 2, catchesTaps = false },
+      kit.text "CurLevelTxt" { style = "label", size = look.medal * 0.56 },
+      look.onMedal,
     },
   }
 end
@@ -27,7 +29,9 @@ function tile.of(name, figure)
     place = at.size(tile.WIDTH, tile.HEIGHT), color = face,
     EpicUpgradeUI { epicType = figure.kind, figureType = figure.rarity },
     kit.panel "tile face" { place = at.fill(4, 44, 4, 6), color = rarity.card, radius = 20 },
-    kit.text "NameTxt" { place = at.top_strip(2, 40, 8), style = "label", on = rarity.face, size = 23, localized = true },
+    kit.text "NameTxt" {
+      place = at.top_strip(2, 40, 8), style = "label", on = rarity.face, size = 23, localized = true,
+    },
     kit.image "tile glow" { place = at.center(0, 24, 200), sprite = "effects/glow" },
     kit.image "Bg" {
       place = at.center(0, 24, 160), Button {},
@@ -36,7 +40,7 @@ function tile.of(name, figure)
         place = at.center(0, -24, tile.WIDTH, tile.HEIGHT), color = kit.colors.clear, catchesTaps = true,
       },
     },
-    tile.level_bar(at.bottom(10, 50, 170, 40), { track = "2b2d5c38", fill = face, star = 72, size = 23 }),
+    tile.level_bar(at.bottom(5, 50, 170, 40), { track = "2b2d5c38", fill = face, medal = 56, size = 23 }),
     kit.text "StatusInfoTxt" { place = at.bottom_strip(10, 38, 10), size = 26, icons = "figures", wrap = false },
   }
 end

@@ -43,10 +43,12 @@ local function progress(fromEgg)
       active = fromEgg, place = at.top_strip(10, 60, 20), style = "title", size = 44, color = kit.colors.gold,
       springs(0.2),
     },
-    tile.level_bar(at.bottom(-48, 158, 433.8, 40), {
-      track = "ffffff38", fill = kit.colors.faces.green, star = 104, size = 28,
-      onStar = {
-        TweenAnimation { autoPlay = false, { scale = 1.6, seconds = 0.12 }, { scale = 1, seconds = 0.5, ease = "OutBounce" } },
+    tile.level_bar(at.bottom(-56, 158, 433.8, 40), {
+      track = "ffffff38", fill = kit.colors.faces.green, medal = 80, size = 28,
+      onMedal = {
+        TweenAnimation {
+          autoPlay = false, { scale = 1.6, seconds = 0.12 }, { scale = 1, seconds = 0.5, ease = "OutBounce" },
+        },
         widgetEffects.stars "level stars" {},
       },
     }),
@@ -92,7 +94,7 @@ return function(name, options)
       rarityLooks = each(rarities, function(rarity) return rarity.name .. " look" end),
       newFigureMark = fromEgg and "new mark" or nil,
       onLevelUp = fromEgg and {
-        action("level star", "Restart"), action("level stars", "Play"), action("level up", "Restart"),
+        action("level medal", "Restart"), action("level stars", "Play"), action("level up", "Restart"),
         action("confetti", "Play"),
       } or nil,
     },
@@ -100,9 +102,13 @@ return function(name, options)
       active = false,
       each(rarities, look),
       object "FigureStage"(with(STAGE, { springs(0.01) })),
-      kit.text "TitleTxt" { place = at.center(0, 506, 660, 96), style = "banner", size = 62, wrap = false, springs(0.05) },
+      kit.text "TitleTxt" {
+        place = at.center(0, 506, 660, 96), style = "banner", size = 62, wrap = false, springs(0.05),
+      },
       progress(fromEgg),
-      kit.button "NextAnimBtn" { active = fromEgg, place = at.center(0, -544, 380, 104), key = "figures_next", size = 40 },
+      kit.button "NextAnimBtn" {
+        active = fromEgg, place = at.center(0, -544, 380, 104), key = "figures_next", size = 40,
+      },
       kit.button "ClosePopupBtn" {
         active = not fromEgg, place = at.center(0, -530, 380, 104), color = "blue", key = "figures_back", size = 40,
       },

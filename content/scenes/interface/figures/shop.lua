@@ -9,7 +9,9 @@ local at = kit.at
 -- Darker than other backdrops, since other windows may lie behind.
 local DUSK = "1d1a4ae6"
 
-local rocking = Clip { seconds = 2.4, swing(child ".", { 0, 0, 2 }), pulse(child ".", { 0.015, -0.015, 0 }, { times = 2 }) }
+local rocking = Clip {
+  seconds = 2.4, swing(child ".", { 0, 0, 2 }), pulse(child ".", { 0.015, -0.015, 0 }, { times = 2 }),
+}
 
 local function badge(name)
   return kit.image(name) { place = at.top_right(-10, -10, 38), sprite = "skins/badge" }
@@ -36,7 +38,9 @@ local function card(name, rarity, kinds)
     },
     kit.hstack "card fragments" {
       place = at.right(16, -2, 310, 88), spacing = 4,
-      each(kinds, function(index) return kit.icon "fragment" { place = at.size(88), icon = rarities[index].fragment } end),
+      each(kinds, function(index)
+        return kit.icon "fragment" { place = at.size(88), icon = rarities[index].fragment }
+      end),
     },
     kit.image(("Open%sMachineBtn"):format(name)) {
       place = at.bottom_right(40, 28, 262, 100), sprite = "skins/button_green", catchesTaps = true,
