@@ -11,6 +11,7 @@ void DefineInputFunctions(Script& script, Session& session);
 void DefineObjectFunctions(Script& script);
 void DefineStateFunctions(Script& script, Session& session);
 void DefineAuditFunctions(Script& script);
+void DefineParkFunctions(Script& script);
 void DefineAssetFunctions(Script& script);
 void DefinePictureFunctions(Script& script);
 

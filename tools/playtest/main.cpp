@@ -58,6 +58,7 @@ bool Play(const SessionOptions& options, const std::string& file, const std::vec
     DefineObjectFunctions(script);
     DefineStateFunctions(script, session);
     DefineAuditFunctions(script);
+    DefineParkFunctions(script);
     DefineAssetFunctions(script);
     DefinePictureFunctions(script);
     script.Run(file, arguments);

@@ -77,6 +77,9 @@ void Push(lua_State* lua, Vec3 value);
 /// The same object is the same Lua value, so it can be compared and be a table's key.
 void Push(lua_State* lua, Object* value);
 
+template <class T, class Order>
+void Push(lua_State* lua, const std::map<std::string, T, Order>& record);
+
 template <class... Ts>
 void Push(lua_State* lua, const std::variant<Ts...>& value) {
   std::visit([lua](const auto& held) { Push(lua, held); }, value);

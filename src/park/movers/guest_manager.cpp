@@ -108,6 +108,7 @@ void GuestManager::JoinBoothLine(Guest& guest) {
   if (Slot* slot = RequestTicketEntranceToGetSlot()) {
     _ticketEntrance->Enqueue(guest, *slot);
   } else {
+    ++departures.angryAtEntrance;
     GoAway(guest);
     _guestManagerBubbleText->ShowEmotionAngryTicketEntrance(guest);
   }
@@ -120,6 +121,7 @@ void GuestManager::GetListPlayableConstruction(Guest& guest) {
 
 void GuestManager::CheckForNextGame(Guest& guest) {
   if (guest.Info.ContructionListToPlay.empty()) {
+    ++departures.happy;
     GoAway(guest);
     _guestManagerBubbleText->ShowEmotionHappyAfterPlay(guest);
   } else if (HasAnySlotToPlay(guest)) {
@@ -168,6 +170,7 @@ void GuestManager::OnReachedWanderNode(Guest& guest) {
   } else if (HasAnySlotToPlay(guest)) {
     GotoPlayableConstruction(guest);
   } else {
+    ++departures.angryInPark;
     GoAway(guest);
     _guestManagerBubbleText->ShowEmotionAngryNoSlotToPlay(guest);
   }

@@ -24,6 +24,12 @@ class GuestManager final : public Component {
 
   /// Those who came by car and have not left.
   GuestList guests;
+  /// How the visits have ended since the park was loaded.
+  struct {
+    int happy = 0;
+    int angryAtEntrance = 0;
+    int angryInPark = 0;
+  } departures;
 
   // Arriving.
   void SpawnGuestOnCar(Car& car);
