@@ -8,9 +8,14 @@ namespace cove {
 inline constexpr std::string_view kStateTestData = R"lua(
 local function zoom() return { { position = { 0, 0, 0 }, level = 1, size = 20 } } end
 
+local picture = portrait { model = Model { box { size = { 1, 1, 1 }, paint = "ffffff" } } }
+
 -- Level 1 at 2 fragments, level 2 at 5.
 local function figure(kind)
-  return { epicType = kind, title = "", description = "", lstFragment = { 2, 3 }, lstValue = { 10, 50 } }
+  return {
+    epicType = kind, title = "", description = "", icon = picture, shadow = picture, model = object(kind) {},
+    lstFragment = { 2, 3 }, lstValue = { 10, 50 },
+  }
 end
 
 -- Levels 1 to 20, 4 to 12 seats, a queue of 4 to 7.

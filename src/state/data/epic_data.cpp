@@ -24,9 +24,9 @@ int EpicData::BonusAt(int fragments) const {
 
 void EpicData::Describe(Fields& fields) {
   fields.Required("epicType", epicType);
-  fields("icon", icon);
-  fields("shadow", shadow);
-  fields("model", model);
+  fields.Required("icon", icon);
+  fields.Required("shadow", shadow);
+  fields.Required("model", model);
   fields.Required("title", title);
   fields.Required("description", description);
   fields.Required("lstFragment", lstFragment);
