@@ -53,6 +53,8 @@ void TutorialUIController::ArmIslandPrompt() {
 
 bool TutorialUIController::MayPrompt() {
   const auto* offers = FindByType<DialogManager>();
+  // The cover lifts on the game's clock, which a prompt would stop beneath it.
+  if (const Object* cover = TheWorld().Find("LoadingAnim"); cover != nullptr && cover->IsActive()) return false;
   return GameDataManager::currentAmountIsland <= 1 && (offers == nullptr || !offers->isShow) && !Common::IsUseMachine;
 }
 
