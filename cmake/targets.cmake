@@ -8,10 +8,23 @@ target_precompile_headers(cove_precompiled PRIVATE
   <span> <string> <string_view> <typeindex> <unordered_map> <variant> <vector>
   <fmt/format.h> <glm/glm.hpp> <glm/gtc/quaternion.hpp>)
 
+# Most of a file's time goes into the headers that it shares with its neighbours, so each folder is compiled as one
+# unit, and the names in its files' unnamed namespaces must differ. -DCOVE_UNITY=OFF compiles file by file, for tools.
+function(cove_compile_by_folder target precompiled)
+  set_target_properties(${target} PROPERTIES UNITY_BUILD ${COVE_UNITY} UNITY_BUILD_MODE GROUP)
+  target_precompile_headers(${target} REUSE_FROM ${precompiled})
+endfunction()
+
 # The sources under a folder, without the entry point of a program.
 function(cove_sources result folder)
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${folder}/*.cpp)
   list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
+  foreach(source ${sources})
+    cmake_path(GET source PARENT_PATH group)
+    cmake_path(RELATIVE_PATH group BASE_DIRECTORY ${PROJECT_SOURCE_DIR})
+    string(MAKE_C_IDENTIFIER ${group} group)
+    set_source_files_properties(${source} PROPERTIES UNITY_GROUP ${group})
+  endforeach()
   set(${result} ${sources} PARENT_SCOPE)
 endfunction()
 
@@ -21,5 +34,5 @@ function(cove_library folder)
   add_library(cove_${folder} STATIC ${sources})
   target_include_directories(cove_${folder} PUBLIC ${PROJECT_SOURCE_DIR}/src)
   target_link_libraries(cove_${folder} ${ARGN})
-  target_precompile_headers(cove_${folder} REUSE_FROM cove_precompiled)
+  cove_compile_by_folder(cove_${folder} cove_precompiled)
 endfunction()

@@ -6,9 +6,9 @@
 namespace cove {
 namespace {
 
-constexpr float kPi = std::numbers::pi_v<float>;
+constexpr float kHalfTurn = std::numbers::pi_v<float>;
 
-float Sine(float t) { return 1 - std::cos(t * kPi / 2); }
+float Sine(float t) { return 1 - std::cos(t * kHalfTurn / 2); }
 float Quad(float t) { return t * t; }
 float Cubic(float t) { return t * t * t; }
 
@@ -18,7 +18,7 @@ float Back(float t) {
   return t * t * ((kOvershoot + 1) * t - kOvershoot);
 }
 
-float Elastic(float t) { return std::exp2(10 * (t - 1)) * std::cos((1 - t) * 20 * kPi / 3); }
+float Elastic(float t) { return std::exp2(10 * (t - 1)) * std::cos((1 - t) * 20 * kHalfTurn / 3); }
 
 /// A fall, and three rebounds that are each a quarter as high as the one before.
 float Bounced(float t) {

@@ -10,7 +10,7 @@ namespace cove {
 namespace {
 
 /// Lets a line fit the width that was measured from it, despite rounding.
-constexpr float kSlack = 0.001F;
+constexpr float kWidthSlack = 0.001F;
 
 bool IsCombiningAccent(char32_t character) { return character >= 0x0300 && character <= 0x036F; }
 
@@ -76,7 +76,7 @@ Paragraph::Lines Paragraph::Break(float width) const {
     const Item& item = _items[i];
     pen += item.glyph.advance;
     std::size_t next = item.kind == Kind::LineEnd ? i + 1 : begin;
-    if (next == begin && item.kind != Kind::Blank && pen > width + kSlack) {
+    if (next == begin && item.kind != Kind::Blank && pen > width + kWidthSlack) {
       next = lastWhere(begin, i, [this](std::size_t at) { return MayBreakBefore(at); });
       if (next == begin) {
         next = lastWhere(begin, i, beginsCharacter);

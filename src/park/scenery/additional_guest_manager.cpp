@@ -24,7 +24,7 @@ constexpr Vec3 kMooredAngles{0, 353, 3};
 constexpr float kBobDepth = 1;
 constexpr float kBobSeconds = 1;
 constexpr float kSecondsBeforeFirstGuest = 2;
-constexpr float kSecondsBeforeBubble = 6;
+constexpr float kSecondsBeforeVipSpeaks = 6;
 constexpr float kSwimSpeed = 5;
 constexpr float kSecondsBeforeNextCall = 3;
 
@@ -101,7 +101,7 @@ void AdditionalGuestManager::ReleaseGuest(bool speaks) const {
   guest->SetVipGuest(true);
   GuestManager::Instance->GuestGoToTicketEntrance(guest);
   if (!speaks) return;
-  After(guest->Visit(), Seconds{kSecondsBeforeBubble}, [guest] {
+  After(guest->Visit(), Seconds{kSecondsBeforeVipSpeaks}, [guest] {
     if (BubbleTextManager::instance) BubbleTextManager::instance->BubbleVip(guest->BubblePos());
   });
 }

@@ -21,7 +21,7 @@ constexpr int kHusbandsPlace = 15;
 constexpr float kSecondsBeforeHeGoes = 1;
 constexpr float kSecondsBeforeSheGoes = 2;
 constexpr float kSecondsBeforeHisAnswer = 2.5F;
-constexpr float kFishingSeconds = 2;
+constexpr float kSecondsAtSpot = 2;
 constexpr float kUnloadingSeconds = 0.5F;
 
 }  // namespace
@@ -83,7 +83,7 @@ Routine BoatControl::Trip() {
   Util::Shuffle(spots);
   for (std::size_t caught = 0; caught < spots.size(); ++caught) {
     co_await SailTo(_boat, spots[caught], _fisherman2);
-    co_await Seconds{kFishingSeconds};
+    co_await Seconds{kSecondsAtSpot};
     _fishList[caught]->SetActive(true);
   }
   co_await SailTo(_boat, kJetty, _fisherman2);

@@ -23,7 +23,7 @@
 namespace cove {
 namespace {
 
-constexpr float kBarWidth = 433.8F;
+constexpr float kDetailBarWidth = 433.8F;
 constexpr float kFragmentsPerSecond = 2;
 
 constexpr Vec3 kModelPosition{0, -40, -200};
@@ -122,7 +122,7 @@ void EpicElementDetail::CreateModel(const EpicUpgradeUI& tile) {
 
 void EpicElementDetail::ShowStep(const EpicUpgradeUI& tile, const StepPosition& at) const {
   _targetProcessTxt->SetText(at.ProgressText());
-  SetBarWidth(at.fill == 0 ? kFigureBarHeight : at.BarWidth(kBarWidth));
+  SetBarWidth(at.fill == 0 ? kFigureBarHeight : at.BarWidth(kDetailBarWidth));
   _curLevelTxt->SetText(std::to_string(at.step));
   _levelTxt->SetText(at.isComplete && at.step > 0 ? Localize("max")
                                                   : fmt::format("{} {}", Localize("level"), at.step + 1));
@@ -156,7 +156,7 @@ Routine EpicElementDetail::FillBar(Handle<EpicUpgradeUI> tile, int fragmentOrigi
       _onLevelUp.Run();
     }
     if (whole == total) break;
-    SetBarWidth(at.BarWidth(kBarWidth) + glm::fract(count) * kBarWidth / static_cast<float>(at.size));
+    SetBarWidth(at.BarWidth(kDetailBarWidth) + glm::fract(count) * kDetailBarWidth / static_cast<float>(at.size));
     co_await NextFrame();
   }
 

@@ -12,7 +12,7 @@
 namespace cove {
 namespace {
 
-constexpr std::array<float, QuestManager::kShownQuests> kRowY = {145, -45, -235};
+constexpr std::array<float, QuestManager::kShownQuests> kListRowY = {145, -45, -235};
 constexpr int kLastRow = QuestManager::kShownQuests - 1;
 constexpr Vec2 kRowSize{687, 155};
 
@@ -32,7 +32,7 @@ void QuestListPopup::InitQuestRows() {
 
 void QuestListPopup::InitQuestItemUiFromPrefab(const QuestObject& questObject, int index) {
   Object& row = Instantiate(Master::LoadPrefab("Constructions/QuestItemUI"), _parentListQuest.Get());
-  row.Get<Rect>()->SetAnchoredPosition({0, kRowY.at(index)});
+  row.Get<Rect>()->SetAnchoredPosition({0, kListRowY.at(index)});
   row.Get<Rect>()->SetSize(kRowSize);
   if (index == kLastRow) AnimateRow(row, &QuestItemAnim::StartAnimationVisible);
   _listQuestItem.emplace_back(row.Get<QuestItemUI>())->InitData(questObject, index);

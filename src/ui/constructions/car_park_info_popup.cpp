@@ -22,9 +22,9 @@ using State = GameDataManager;
 constexpr ConstructionType kCarPark = ConstructionType::CAR_PARK;
 constexpr double kDummyMoney = 10000;
 
-const CarParkContent& Data() { return *State::Instance->carParkContent; }
-int LevelCount() { return RowCount(Data().lstCarEntranceDataUpgrade); }
-bool IsAtLastLevel() { return State::currentLevelParkSpacing >= LevelCount() - 1; }
+const CarParkContent& CarParkData() { return *State::Instance->carParkContent; }
+int LevelCount() { return RowCount(CarParkData().lstCarEntranceDataUpgrade); }
+bool IsCarParkComplete() { return State::currentLevelParkSpacing >= LevelCount() - 1; }
 
 void ShowSecurity(const PriceButton& button, bool isBought, double price) {
   if (isBought) {
@@ -65,10 +65,10 @@ void CarParkInfoPopup::OnFirstRun() {
 void CarParkInfoPopup::OnOpening(ConstructionType /*type*/) {
   OnRequest(UpgradeType::_UPGRADE_PARKING_SPACE, [this] { CallbackUpgradeParkSpace(); });
   OnRequest(UpgradeType::_UPGRADE_SECURITY_CAMERA, [this] {
-    BuySecurity(State::isUpgradeSecurityCamera, Data().securityCameraPrice, ConstString::UpgradeCamera);
+    BuySecurity(State::isUpgradeSecurityCamera, CarParkData().securityCameraPrice, ConstString::UpgradeCamera);
   });
   OnRequest(UpgradeType::_UPGRADE_SECURITY_GUARD, [this] {
-    BuySecurity(State::isUpgradeSecurityGuard, Data().guardCameraPrice, ConstString::UpgradeSecurity);
+    BuySecurity(State::isUpgradeSecurityGuard, CarParkData().guardCameraPrice, ConstString::UpgradeSecurity);
   });
   _maxLevelTxt->SetText(fmt::format("{} {}", Localize("level"), LevelCount()));
   ShowFigures();
@@ -83,13 +83,13 @@ void CarParkInfoPopup::ShowFigures() const {
   _priceTxt->SetText(MoneyText(EconomyManager::CalculatorIncomeCarParking()) + "/s");
   _parkingSpaceTxt->SetText(std::to_string(State::GetAmountCarSpacing()));
   _carEntranceTxt->SetText(
-      fmt::format("{}/min", NearestRow(Data().lstCarEntranceDataUpgrade, State::currentLevelParkSpacing)));
+      fmt::format("{}/min", NearestRow(CarParkData().lstCarEntranceDataUpgrade, State::currentLevelParkSpacing)));
 }
 
 void CarParkInfoPopup::ShowOccupied() const { _occupiedTxt->SetText(std::to_string(Common::AmountCarOccupied)); }
 
 void CarParkInfoPopup::UpdateButtons() {
-  if (IsAtLastLevel()) {
+  if (IsCarParkComplete()) {
     _upgradeParkingSpaceBtn.ShowMaximum();
   } else {
     _upgradeParkingSpaceBtn.ShowPrice(EconomyManager::CalculatorCarParkSpacingPrice());
@@ -98,13 +98,13 @@ void CarParkInfoPopup::UpdateButtons() {
   _currentLevelTxt->SetText(fmt::format("{} {}", Localize("level"), shownLevel));
   _levelBar.Show(shownLevel, LevelCount());
 
-  ShowSecurity(_upgradeSecurityCameraBtn, State::isUpgradeSecurityCamera, Data().securityCameraPrice);
-  ShowSecurity(_upgradeSecurityGuardBtn, State::isUpgradeSecurityGuard, Data().guardCameraPrice);
+  ShowSecurity(_upgradeSecurityCameraBtn, State::isUpgradeSecurityCamera, CarParkData().securityCameraPrice);
+  ShowSecurity(_upgradeSecurityGuardBtn, State::isUpgradeSecurityGuard, CarParkData().guardCameraPrice);
 }
 
 void CarParkInfoPopup::CallbackUpgradeParkSpace() {
   const double price = EconomyManager::CalculatorCarParkSpacingPrice();
-  if (!CanPay(price) || IsAtLastLevel()) return;
+  if (!CanPay(price) || IsCarParkComplete()) return;
   State::totalMoney -= price;
   const int level = ++State::currentLevelParkSpacing;
 

@@ -20,9 +20,9 @@ namespace {
 using State = GameDataManager;
 constexpr ConstructionType kEntrance = ConstructionType::ENTRANCE_TICKETS;
 
-const ListTicketBuildingData& Data() { return *State::Instance->ticketBuildingData; }
-const TicketBuildingData& Booth(int index) { return *NearestRow(Data().lstTicketBuilding, index); }
-bool AreAllBuilt() { return State::currentAmountEntranceTicket >= Data().maxLineTicketEntrance; }
+const ListTicketBuildingData& BoothsData() { return *State::Instance->ticketBuildingData; }
+const TicketBuildingData& Booth(int index) { return *NearestRow(BoothsData().lstTicketBuilding, index); }
+bool AreAllBuilt() { return State::currentAmountEntranceTicket >= BoothsData().maxLineTicketEntrance; }
 double PriceOfNextBooth() { return Booth(State::currentAmountEntranceTicket).PriceBuild; }
 
 }  // namespace
@@ -62,7 +62,7 @@ void EntranceTicketInfoPopup::InitData() {
 void EntranceTicketInfoPopup::ShowFigures() const {
   _ticketPriceTxt->SetText(MoneyText(EconomyManager::CalculatorIncomeEntranceTicket()));
   _entranceTicketTxt->SetText(
-      fmt::format("{}/{}", State::currentAmountEntranceTicket.Get(), Data().maxLineTicketEntrance));
+      fmt::format("{}/{}", State::currentAmountEntranceTicket.Get(), BoothsData().maxLineTicketEntrance));
   _visitorTxt->SetText(FormatNumber(EconomyManager::CalculatorTotalVisitorInMin()) + "/min");
 }
 

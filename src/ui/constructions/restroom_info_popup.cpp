@@ -25,11 +25,11 @@ constexpr Color kGreen = Color::FromBytes(105, 214, 70);
 /// Above the middle of a button, which has a lip below its face.
 constexpr Vec2 kMiddleOfFace{0, 4};
 
-const RestroomData& Data() { return *State::Instance->restroomData; }
-bool IsAtLastLevel() { return State::currentLevelRestroom >= Data().LevelMax - 1; }
-bool HasAllToilets() { return State::currentToilet >= Data().MaxToilet; }
-double LevelPrice() { return Data().CostBase * std::pow(Data().Rate, State::currentLevelRestroom.Get()); }
-double ToiletPrice() { return NearestRow(Data().LstPriceToilet, State::currentToilet); }
+const RestroomData& Restroom() { return *State::Instance->restroomData; }
+bool IsAtLastLevel() { return State::currentLevelRestroom >= Restroom().LevelMax - 1; }
+bool HasAllToilets() { return State::currentToilet >= Restroom().MaxToilet; }
+double LevelPrice() { return Restroom().CostBase * std::pow(Restroom().Rate, State::currentLevelRestroom.Get()); }
+double ToiletPrice() { return NearestRow(Restroom().LstPriceToilet, State::currentToilet); }
 
 }  // namespace
 
@@ -62,7 +62,7 @@ void RestroomInfoPopup::InitPopup(ConstructionType type) {
   ListenWhileOpen(MessageName::Upgrade(kRestroom, UpgradeType::_UPGRADE_REDUCE_TIME), &CallbackUpgradeReduceTimeUse);
   ListenWhileOpen(MessageName::Upgrade(kRestroom, UpgradeType::_UPGRADE_SEATING), &CallbackBuyNewTolet);
 
-  Find<Text>("MaxLevelTxt")->SetText(fmt::format("LEVEL {}", Data().LevelMax));
+  Find<Text>("MaxLevelTxt")->SetText(fmt::format("LEVEL {}", Restroom().LevelMax));
   Find<Text>("DurationTxt")->SetText("12S");
   UpdateStateUpgradeButton();
 }
@@ -80,7 +80,7 @@ void RestroomInfoPopup::UpdateStateUpgradeButton() const {
   }
   const int shownLevel = State::currentLevelRestroom + 1;
   _currentLevelTxt->SetText(fmt::format("LEVEL {}", shownLevel));
-  _bgFillAmountLevelImg->SetFill(static_cast<float>(shownLevel) / static_cast<float>(Data().LevelMax));
+  _bgFillAmountLevelImg->SetFill(static_cast<float>(shownLevel) / static_cast<float>(Restroom().LevelMax));
 
   if (HasAllToilets()) {
     _toilet.ShowMaximum();
