@@ -30,13 +30,16 @@ return object "Figure statue" {
       position = { 0, PLINTH, 0 }, scale = 0.55, model "figures/GoldenRex", Animator { controller = "figures" },
     },
   },
-  object "Lawn" {
+  object "Bed" {
     model(Model {
-      shapes.cylinder { radius = 1.9, height = 0.08, sides = 12, paint = palette.soil },
+      shapes.cylinder { radius = 1.7, height = 0.08, sides = 12, paint = palette.leafDark },
     }, { static = true }),
   },
+  dressing.all(each(shapes.circle(0.85, 7), function(point, index)
+    return { "plants/flowers/mixed", point[1], point[2], index * 80, 0.75 }
+  end)),
   dressing.all {
-    { "plants/flowers/mixed", 0, 0, 0, 0.8 }, { "plants/flowers/red", 2.3, 0.6 },
+    { "plants/flowers/red", 2.3, 0.6 },
     { "plants/flowers/yellow", -2.3, 0.6 },
     { "plants/bushes/pink", 1.7, -2 }, { "plants/bushes/white", -1.7, -2 },
   },
