@@ -1,4 +1,6 @@
 -- The texts that the tables in data/ name: attractions, islands, campaigns, quests, figures and the tutorial.
+local rides = require "locale.lib.rides"
+
 local RIDES = {
   coaster = "Raptor Coaster",
   eggs = "Egg Whirl",
@@ -19,7 +21,7 @@ local RIDE_QUESTS = {
   visitors = "Riders on %s:",
 }
 
-local texts = {
+return rides.texts(RIDES, RIDE_QUESTS, {
   ride_upgrade_ticket = "Raise the ticket price",
   ride_upgrade_seats = "Add more seats",
   ride_upgrade_queue = "Lengthen the queue",
@@ -135,13 +137,4 @@ local texts = {
   tutorial_built_2 = "Keep growing, boss. I hear there are more islands out there...",
   tutorial_island_1 = "You have saved enough for a new island!",
   tutorial_island_2 = "We start afresh there, but earn far more. Your gold and figures come along.",
-}
-
-for ride, name in pairs(RIDES) do
-  texts["ride_" .. ride] = name
-  for quest, pattern in pairs(RIDE_QUESTS) do
-    texts["ride_" .. ride .. "_quest_" .. quest] = pattern:format(name)
-  end
-end
-
-return texts
+})
