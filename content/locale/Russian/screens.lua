@@ -109,7 +109,7 @@ return {
   stats_visitor_rate = "Приток",
   stats_seats = "Сиденья",
   stats_queues = "У касс",
-  stats_free_parking = "Мест на парковке",
+  stats_free_parking = "Свободных мест",
   stats_level = "Уровень",
   stats_ticket = "Билет",
   stats_capacity = "Мест",
