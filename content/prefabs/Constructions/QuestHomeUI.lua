@@ -6,7 +6,7 @@ local WIDTH, HEIGHT = 232, 144
 local BODY_HEIGHT = 126
 local ICON = 32
 --- The size of the numbers when a reward has ten digits.
-local SQUEEZED = 15
+local SQUEEZED = 13
 --- The game gives the reward's icon its natural size.
 local NATURAL_ICON = 96
 
@@ -32,7 +32,7 @@ local progressAndReward = kit.hstack "progress and reward" {
     kit.icon "IconMoney" { place = at.size(NATURAL_ICON), scale = ICON / NATURAL_ICON },
   },
   kit.text "RewardTxt" {
-    place = with(at.size(0, ICON), { fit = "Width", maxWidth = 104 }), size = 22, minSize = SQUEEZED, wrap = false,
+    place = with(at.size(0, ICON), { fit = "Width", maxWidth = 94 }), size = 22, minSize = SQUEEZED, wrap = false,
   },
 }
 
