@@ -96,12 +96,13 @@ local MOVES = {
   { 20, function() note "rest" wait(math.random() * 4) end },
   { 10, function()
     if not tutorial.is_finished() then return end
-    note "windfall"
-    set_money(math.min(money() * any { 2, 10, 50 } + 1000, 1e18))
+    note "a change of fortune"
+    set_money(math.min(money() * any { 0.001, 0.1, 2, 10, 100 } + 1000, 1e18))
     set_gold(gold() + any { 0, 10, 200 })
   end },
   -- A return without network loads the park again, behind a notice whose one button quits. A second one gets rid of that.
-  { 1, function()
+  { 2, function()
+    if not tutorial.is_finished() and chance(0.8) then return end
     note "no network"
     set_online(false)
     stay_away()
@@ -109,6 +110,8 @@ local MOVES = {
     go_back()
     stay_away()
     set_online(true)
+    frames(math.random(12))
+    if chance(0.5) then stay_away() end
   end },
 }
 
@@ -119,6 +122,7 @@ for _, move in ipairs(MOVES) do TOTAL = TOTAL + move[1] end
 function monkey.act()
   if scene() ~= "Backup" then
     note("tap %s while loading", tap(pixel()))
+    if chance(0.2) then stay_away() end
   elseif tutorial.is_showing() and chance(0.3) then
     note("obey at step %d", tutorial.step())
     tutorial.obey()
