@@ -20,6 +20,7 @@ class Effects : public StateTest {
       object 'Pools' { ObjectPool { pools = {
         { name = 'moneyText', prefab = object 'Money' { Rect {}, Text {}, MoneyEffect {} } },
         { name = 'Puff', size = 1, fixed = true, prefab = object 'Puff' { ReturnPoolAfterSecond { delaySecond = 2 } } },
+        { name = 'Visitor', size = 1, prefab = object 'Visitor' {} },
         { name = 'Happy', prefab = object 'Happy' { PositionConstraint {}, PositionConstrain {} } },
         { name = 'BubbleText', prefab = object 'Bubble' {
           Rect {}, Image {}, BubbleText { text = 'Line', bgImage = '.' }, object 'Line' { Rect {}, Text {} } } } } } },
@@ -90,6 +91,16 @@ TEST_F(Effects, AnEmotionFollowsItsGuestForTenSeconds) {
   Wait(9.9);
   EXPECT_EQ(Named("Happy").Position(), Vec3(5, 3, 5));
   Wait(0.2);
+  EXPECT_FALSE(Named("Happy").IsActive());
+}
+
+TEST_F(Effects, AnEmotionEndsWhenItsGuestReturnsToThePool) {
+  Object& guest = *ObjectPool::Take("Visitor", {});
+  Named<EmotionManager>("Managers").ShowEmotion(&guest, EmotionType::Happy);
+  Wait(1);
+  ObjectPool::Return(guest);
+  ASSERT_EQ(ObjectPool::Take("Visitor", {}), &guest);
+  Frames();
   EXPECT_FALSE(Named("Happy").IsActive());
 }
 

@@ -2,16 +2,25 @@
 
 #include <algorithm>
 
+#include "engine/core/clock.h"
+#include "engine/core/routine.h"
 #include "engine/particles/particle_system.h"
 #include "engine/pool/object_pool.h"
 #include "engine/widgets/image.h"
 #include "presentation/effects/position_constrain.h"
-#include "state/util.h"
 
 namespace cove {
 namespace {
 
-constexpr float kEmotionSeconds = 10;
+constexpr double kEmotionSeconds = 10;
+
+/// A guest who leaves takes the emotion along, or it would turn up over whoever next comes out of the pool.
+Routine TakeBackLater(Handle<Object> icon, Owner visit) {
+  const double end = Time().Now() + kEmotionSeconds;
+  while (Time().Now() < end && visit.IsAlive()) co_await NextFrame{};
+  if (const auto* tie = icon->Get<PositionConstrain>()) tie->RemoveTargetPositionConstraint();
+  ObjectPool::Return(*icon);
+}
 
 }  // namespace
 
@@ -33,10 +42,7 @@ void EmotionManager::ShowEmotion(Object* source, EmotionType emotionType) const 
 
   if (auto* particles = icon->GetInChildren<ParticleSystem>()) particles->Play();
   if (const auto* tie = icon->Get<PositionConstrain>()) tie->SetSource(*source, offset);
-  Util::DelayFromSecond(ObjectPool::UseOf(*icon), kEmotionSeconds, [icon] {
-    if (const auto* tie = icon->Get<PositionConstrain>()) tie->RemoveTargetPositionConstraint();
-    ObjectPool::Return(*icon);
-  });
+  StartRoutine(ObjectPool::UseOf(*icon), TakeBackLater(icon, ObjectPool::UseOf(*source)));
 }
 
 std::optional<std::string> EmotionManager::GetEmotionSprite(EmotionType emotionType) const {
