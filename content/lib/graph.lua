@@ -17,6 +17,8 @@ Graph.__index = Graph
 local LEAST_GAP = 0.25
 -- Of the two sides of a footpath, the first lane takes the one that lies more in this direction (x, z).
 local FIRST_LANE_SIDE = { 0.8, 0.6 }
+-- For the developer panel's view of the graphs.
+local DRAWN_SIZES = { nodeSize = 0.8, subnodeSize = 0.4 }
 
 --- `fixed` gives ids that are not free to choose, by name: `graph.new { start = 0 }`. All others count from 1.
 function graph.new(fixed)
@@ -167,7 +169,9 @@ local function build(self, name, parts, place)
     nodes[i] = object(node.name) { position = place(node.name), rotation = node.rotation, GraphNode { nodeID = node.id } }
   end
   for i, line in ipairs(self.lines) do connections[i] = connections_of(self, line, place) end
-  return object(name) { WaypointGraph {}, parts, object "Nodes" { nodes }, object "Connections" { connections } }
+  return object(name) {
+    WaypointGraph(DRAWN_SIZES), parts, object "Nodes" { nodes }, object "Connections" { connections },
+  }
 end
 
 --- The graph's object, with any further components: `road:object("Road", CarPath {})`. Positions count from its parent.

@@ -1,6 +1,7 @@
 #include "debug/register.h"
 
 #include "debug/debug_tools.h"
+#include "debug/graph_view.h"
 #include "debug/spare_records.h"
 #include "engine/content/registry.h"
 
@@ -12,6 +13,7 @@ void RegisterDebug(Registry& registry) {
   registry.Add<PropertyHolder>("PropertyHolder");
   registry.Add<Test>("Test");
   registry.Add<ForFastTest>("ForFastTest");
+  registry.Add<GraphView>("GraphView");
 
   registry.Add<TestScriptableData>("TestScriptableData");
   registry.Add<AssetLevelData>("AssetLevelData");

@@ -21,6 +21,7 @@ return object "Canvas" {
   -- What always lies over the park.
   require "scenes.interface.display",
   developer and developer.button,
+  developer and developer.graphView,
   require "scenes.interface.booster_buttons",
   require "scenes.interface.campaign_countdown",
 

@@ -1,4 +1,4 @@
--- Money and gold for the asking. It is only placed when the game is started with --dev.
+-- Money and gold for the asking, and a view of the graphs. It is only placed when the game is started with --dev.
 local kit = require "lib.kit"
 local at = kit.at
 
@@ -17,13 +17,14 @@ local function tool(text, operation, color)
 end
 
 return {
+  graphView = object "Graph view" { GraphView { ball = "markers/ball", line = "markers/line" } },
   button = kit.button "ShowForTest" {
     place = at.bottom(-82, 22, 96, 76), color = "slate", text = "Dev", onClick = run "ShowForTest",
   },
   panel = kit.backdrop "ForTest" {
     active = false,
     kit.dialog "Developer tools" {
-      place = at.size(620, 760), color = "slate", icon = "gear", text = "Developer tools", onClose = run "HideForTest",
+      place = at.size(620, 850), color = "slate", icon = "gear", text = "Developer tools", onClose = run "HideForTest",
       kit.vstack "Tools" {
         place = at.fill(24, kit.TITLE_HEIGHT, 24, 10),
         amount("MoneyInput", "Money", "DummyTotalMoney"),
@@ -40,6 +41,9 @@ return {
           kit.dropdown "Dropdown" {
             place = at.fill(), options = { "English", "Vietnamese" }, onChange = action("Language", "ChangeLanguage"),
           },
+        },
+        kit.button "Graphs" {
+          place = at.line(76), text = "Show or hide the graphs", color = "blue", onClick = action("Graph view", "Toggle"),
         },
         tool("Erase the save", "ClearAllData", "red"),
       },

@@ -6,6 +6,7 @@ namespace cove {
 
 void PathSearch::Begin(Vec3 origin, Vec3 target) {
   _openNodes.clear();
+  _current = nullptr;
   _found = false;
   const int startId = _nodes.ClosestTo(origin);
   const int targetId = _nodes.ClosestTo(target);
@@ -21,7 +22,8 @@ void PathSearch::Expand() {
   PathNode& current = **cheapest;
   _openNodes.erase(cheapest);
   current.visit = PathNode::Visit::Closed;
-  _found = &current == _target;
+  _current = &current;
+  _found = _current == _target;
   if (_found) return;
 
   for (const PathConnection& connection : current.connections) {

@@ -27,6 +27,8 @@ class PathSearch {
   /// From the node nearest to `origin` to the one nearest to `target`.
   void Begin(Vec3 origin, Vec3 target);
   bool IsOver() const { return _found || _openNodes.empty(); }
+  /// The node closed last; null before the first step.
+  const PathNode* Current() const { return _current; }
   /// Closes the cheapest open node, the earliest among equals, and opens its neighbours.
   void Expand();
   /// The result of a search that is over. Unless clamped, it goes on from the last node to the exact target.
@@ -36,6 +38,7 @@ class PathSearch {
   NodeMap& _nodes;
   std::vector<PathNode*> _openNodes;
   const PathNode* _target = nullptr;
+  const PathNode* _current = nullptr;
   bool _found = false;
   std::vector<Waypoint> _path;
 };

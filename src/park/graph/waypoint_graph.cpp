@@ -13,7 +13,13 @@ constexpr double kDebugAnswerSeconds = 1;
 
 }  // namespace
 
-void WaypointGraph::Describe(Fields& fields) { fields("pathfindFrameLimit", pathfindFrameLimit); }
+void WaypointGraph::Describe(Fields& fields) {
+  fields("pathfindFrameLimit", pathfindFrameLimit);
+  fields("nodeColor", nodeColor);
+  fields("subnodeColor", subnodeColor);
+  fields("nodeSize", nodeSize);
+  fields("subnodeSize", subnodeSize);
+}
 
 void WaypointGraph::Check(const ContentCheck& check) const {
   const NodeMap authored(GetObject());

@@ -22,6 +22,12 @@ class WaypointGraph final : public Component {
   int pathfindFrameLimit = 100;
   NodeMap nodes;
 
+  // How the graph is drawn for a developer.
+  Color nodeColor = Color::FromBytes(236, 13, 69);
+  Color subnodeColor = Color::FromBytes(40, 12, 54);
+  float nodeSize = 10;
+  float subnodeSize = 5;
+
   /// `debugMode` slows the search down to four nodes a second.
   void PathFind(Vec3 origin, int nodeID, Owner owner, PathCallback callback, bool clampToEndNode = false,
                 bool debugMode = false);
@@ -34,6 +40,8 @@ class WaypointGraph final : public Component {
   std::size_t JobCount() const { return _jobs.size(); }
   /// In game seconds, from a request to its answer.
   double LongestWait() const { return _longestWait; }
+  /// The running search if it has been slowed down to be watched, else null.
+  const PathSearch* WatchedSearch() const { return _isSearching && _jobs.front().debugMode ? &_search : nullptr; }
 
   Vec3 GetNodePositon(int id) const { return nodes[id].position; }
   int ClosestNodeID(Vec3 position) const { return nodes.ClosestTo(position); }

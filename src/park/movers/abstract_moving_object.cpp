@@ -20,6 +20,7 @@ constexpr float kTurnRate = 0.5F;
 void AbstractMovingObject::Describe(Fields& fields) {
   fields("MAX_SPEED", MAX_SPEED);
   fields("ACCELERATION", ACCELERATION);
+  fields("debugMode", debugMode);
 }
 
 WaypointGraph* AbstractMovingObject::Graph() const { return static_cast<WaypointGraph*>(_graph.Get()); }

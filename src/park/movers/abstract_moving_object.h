@@ -20,6 +20,8 @@ class AbstractMovingObject : public Component {
   /// Units a second, before the weight of the way.
   float MAX_SPEED = 50;
   int ACCELERATION = 5;
+  /// Has the rest of its path drawn for a developer.
+  bool debugMode = false;
   /// The present speed with the weight of the way; 0 while it stands.
   Reactive<float> realSpeed;
 
