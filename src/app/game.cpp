@@ -8,6 +8,7 @@
 #include "presentation/register.h"
 #include "progression/register.h"
 #include "state/register.h"
+#include "state/startup/scene_names.h"
 #include "ui/register.h"
 
 namespace cove {
@@ -25,7 +26,7 @@ Registry GameClasses() {
 }
 
 void StartGame(SaveRecovery recovery) {
-  TheWorld().LoadScene("Loading");
+  TheWorld().LoadScene(kLoadingScene);
   if (const Prefab notice = Prefab::Named(fmt::format("save_notice/{}", NameOf(recovery)))) {
     TheWorld().KeepAcrossScenes(Instantiate(notice));
   }

@@ -16,6 +16,7 @@
 #include "state/data/table.h"
 #include "state/data/ticket_building_data.h"
 #include "state/data/tutorial_step_data.h"
+#include "state/startup/scene_names.h"
 #include "state/store/mend_store.h"
 
 namespace cove {
@@ -71,7 +72,7 @@ void GameDataManager::OnPause(bool paused) {
   if (paused) {
     SaveData();
   } else if (!TheDevice().IsOnline()) {
-    TheWorld().LoadScene("Loading");
+    TheWorld().LoadScene(kLoadingScene);
   }
 }
 

@@ -14,6 +14,7 @@ namespace cove {
 namespace {
 
 constexpr float kVipSpeedFactor = 1.5F;
+constexpr float kTestSpeed = 15;
 
 }  // namespace
 
@@ -26,6 +27,12 @@ void Guest::Describe(Fields& fields) {
 Guest* Guest::Spawn(Vec3 position) {
   const Object* object = ObjectPool::GetRandomPoolObject(ConstString::Guest, position);
   return object != nullptr ? object->Get<Guest>() : nullptr;
+}
+
+Guest* Guest::SpawnForTest(Vec3 position) {
+  Guest* guest = Spawn(position);
+  if (guest != nullptr) guest->SetSpeed(kTestSpeed);
+  return guest;
 }
 
 void Guest::OnCreate() {

@@ -39,6 +39,8 @@ class Guest final : public AbstractMovingObject {
 
   /// Takes a random guest from the pool; null when there is none.
   static Guest* Spawn(Vec3 position);
+  /// The same, in a great hurry: for trying a construction out.
+  static Guest* SpawnForTest(Vec3 position);
   /// Lives until the guest returns to the pool: the owner for whatever is to happen to it later.
   Owner Visit() const;
 

@@ -48,8 +48,9 @@ void CrocodileArea::Check(const ContentCheck& check) const {
 Routine CrocodileArea::Story() {
   Celebrate();
   After(this, Seconds{kSecondsBeforeBubble}, [this] {
-    if (const auto* speaker = Get<BubbleTextContent>())
+    if (const auto* speaker = Get<BubbleTextContent>()) {
       speaker->ActiveBubbleText(_keyOfCrocodileMan, _bubblePosCrocodileMan);
+    }
   });
   co_await WalkTo(_crocodileMan, kHomeJetty);
   Show({_crealOfBoat});

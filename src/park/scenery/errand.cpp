@@ -42,8 +42,9 @@ void WalkerAnimation::Check(const ContentCheck& check) const {
 
 void WalkerAnimation::OnFrame() {
   const bool isWalking = Get<AbstractMovingObject>()->IsUnderWay();
-  if (isWalking != std::exchange(_isWalking, isWalking))
+  if (isWalking != std::exchange(_isWalking, isWalking)) {
     GetObject().GetInChildren<Animator>()->Play(isWalking ? "Walk" : "Idle");
+  }
 }
 
 }  // namespace cove

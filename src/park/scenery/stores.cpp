@@ -76,8 +76,9 @@ Routine NewStore::Story() {
   Celebrate();
   co_await WalkToPond();
   const auto* speaker = Get<BubbleTextEventBase>();
-  if (speaker != nullptr && Util::IsCanOccurWithPercentage(_percentageBubble))
+  if (speaker != nullptr && Util::IsCanOccurWithPercentage(_percentageBubble)) {
     speaker->ActiveBubbleText(_bubbleTextPos);
+  }
   co_await Fish();
   co_await WalkHome();
   co_await Seconds{kSecondsAtDoor};

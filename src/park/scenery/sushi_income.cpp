@@ -38,8 +38,9 @@ void SushiIncome::CalculatorIncomeSushi() {
 }
 
 void SushiIncome::ShowStateReceiveIncomeSushi() {
-  if (GameDataManager::isTutorialShowed)
+  if (GameDataManager::isTutorialShowed) {
     After(this, Seconds{_timeShowIncomeSushi}, [this] { ShowEffectReceice(true); });
+  }
 }
 
 void SushiIncome::ShowEffectReceice(bool isAutoReceiveIncomeSushi) {

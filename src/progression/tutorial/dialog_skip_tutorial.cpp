@@ -6,6 +6,7 @@
 #include "engine/widgets/button.h"
 #include "state/common.h"
 #include "state/game_data_manager.h"
+#include "state/startup/scene_names.h"
 #include "ui/buttons/click.h"
 #include "ui/popup/parts.h"
 
@@ -40,7 +41,7 @@ void DialogSkipTutorial::SkipTutorial() {
   GameDataManager::isTutorialShowed = true;
   GameDataManager::isTutorialBuildNewGameShowed = true;
   GameDataManager::isTutorialBuildNewIslandShowed = true;
-  TheWorld().LoadScene("Loading");
+  TheWorld().LoadScene(kLoadingScene);
 }
 
 }  // namespace cove

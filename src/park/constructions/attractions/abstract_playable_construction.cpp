@@ -21,7 +21,6 @@ namespace {
 
 constexpr Seconds kStartCheckPeriod{1};
 constexpr Seconds kTimeAtBooth{0.7};
-constexpr float kTestGuestSpeed = 15;
 
 Guest* GuestIn(const Slot& slot) { return dynamic_cast<Guest*>(slot.movingObject.Get()); }
 
@@ -126,9 +125,8 @@ void AbstractPlayableConstruction::OnReachedSlot(Slot& slot) {
 
 void AbstractPlayableConstruction::MoveGuestToGame() {
   Slot& head = line.slots.front();
-  Guest* guest = Guest::Spawn(FindGraph<GuestPath>()->GetNodePositon(head.nodeId));
+  Guest* guest = Guest::SpawnForTest(FindGraph<GuestPath>()->GetNodePositon(head.nodeId));
   if (guest == nullptr) return;
-  guest->SetSpeed(kTestGuestSpeed);
   SendToSlot(*guest, head);
 }
 

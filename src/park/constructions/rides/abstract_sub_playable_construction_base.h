@@ -23,7 +23,7 @@ class AbstractSubPlayableConstructionBase : public SubConstructionBase {
   void OnUpgradeSeat();
   /// Switches every vehicle off.
   void DiableWheelCar();
-  static void FixRotation(Object& object) { object.SetLocalRotation(Quat(1, 0, 0, 0)); }
+  static void FixRotation(Object& object) { object.SetLocalRotation(kNoRotation); }
 
   bool IsReady() const override { return !_seats.empty(); }
   void DetachChildren() override;

@@ -21,8 +21,9 @@ Vec3 DivinePositionCircle::GetAngle(int index) const {
 
 void DivinePositionCircle::OnCreate() {
   const Quat facing = LookRotation(GetObject().Forward());
-  for (int i = 0; i < _numberOfPosition; ++i)
+  for (int i = 0; i < _numberOfPosition; ++i) {
     Instantiate(_template, GetAngle(i), facing, &GetObject()).GetOrAdd<Seat>();
+  }
 }
 
 void DivinePositionLine::Describe(Fields& fields) {

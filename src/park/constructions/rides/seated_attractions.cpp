@@ -3,6 +3,7 @@
 #include "engine/core/log.h"
 #include "engine/core/message_bus.h"
 #include "park/constructions/rides/abstract_sub_playable_construction_base.h"
+#include "state/messages.h"
 
 namespace cove {
 
@@ -26,12 +27,12 @@ void FerrisBase::GetGuestInLineToPlay() {
 
 void GroundFerris::ExecuteLogicPlay(Callback callback) {
   FerrisBase::ExecuteLogicPlay(std::move(callback));
-  Bus().Send(GroundFerrisStart);
+  Bus().Send(MessageName::kGroundFerrisStart);
 }
 
 void GroundFerris::OnEndGame() {
   FerrisBase::OnEndGame();
-  Bus().Send(GroundFerrisStop);
+  Bus().Send(MessageName::kGroundFerrisStop);
 }
 
 }  // namespace cove

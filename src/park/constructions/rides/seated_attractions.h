@@ -28,10 +28,6 @@ class FerrisWheel final : public FerrisBase {};
 
 /// Announces the start and the end of each ride, for the scenery that runs with it.
 class GroundFerris final : public FerrisBase {
- public:
-  static constexpr std::string_view GroundFerrisStart = "GroundFerrisStart";
-  static constexpr std::string_view GroundFerrisStop = "GroundFerrisStop";
-
  private:
   void ExecuteLogicPlay(Callback callback) override;
   void OnEndGame() override;

@@ -17,7 +17,7 @@ Routine SubFerrisWheel::Ride() {
   const float angle = glm::radians(_directionRotate == DirectionRotate::Clockwise ? kDegreesPerRide : -kDegreesPerRide);
   Vec3 axis{0};
   axis[static_cast<int>(_rotateAxis)] = 1;
-  const Quat atRest = _wheelPivot ? _wheelPivot->LocalRotation() : Quat(1, 0, 0, 0);
+  const Quat atRest = _wheelPivot ? _wheelPivot->LocalRotation() : kNoRotation;
   return RideTime([this, angle, axis, atRest](float share) {
     if (_wheelPivot) _wheelPivot->SetLocalRotation(share < 1 ? atRest * glm::angleAxis(angle * share, axis) : atRest);
   });

@@ -1,5 +1,6 @@
 #include "park/constructions/rides/train_cars.h"
 
+#include "engine/core/log.h"
 #include "engine/motion/spline_follower.h"
 #include "park/movers/seat.h"
 #include "presentation/effects/scale_effect.h"
@@ -61,7 +62,9 @@ void Locomobile::OnFirstRun() {
 }
 
 void Locomobile::OnEndReached() {
-  if (_count++ % 2 == 1) return;
+  const int lapsToGo = _count++ % 2;
+  if (lapsToGo > 0) return;
+  LogDebug("{}", lapsToGo);
   Follower().Restart();
   for (const Handle<AbstractTrain>& car : _abstractTrain) car->StopAt(car->Follower().PathPosition());
   if (CompleteSessionOfPlay) std::exchange(CompleteSessionOfPlay, {})();

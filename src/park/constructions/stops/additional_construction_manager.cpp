@@ -5,16 +5,9 @@
 
 namespace cove {
 
-namespace {
-
-constexpr float kTestGuestSpeed = 15;
-
-}  // namespace
-
 void AbstractAdditionalConstruction::SendTestGuest() {
-  Guest* guest = Guest::Spawn(Vec3(0));
+  Guest* guest = Guest::SpawnForTest(Vec3(0));
   if (guest == nullptr) return;
-  guest->SetSpeed(kTestGuestSpeed);
   ExecuteLogic(*guest, Owned(guest->Visit(), [guest] { GuestManager::ReturnPool(*guest); }));
 }
 
