@@ -16,9 +16,9 @@ local RIDES = {
 -- A quest's target follows its description.
 local RIDE_QUESTS = {
   level = "%s naar level",
-  seats = "%s, stoelen:",
-  queue = "%s, rijplekken:",
-  visitors = "%s, passagiers:",
+  seats = "%s\nStoelen:",
+  queue = "%s\nRijplekken:",
+  visitors = "%s\nPassagiers:",
 }
 
 return rides.texts(RIDES, RIDE_QUESTS, {

@@ -16,9 +16,9 @@ local RIDES = {
 -- A quest's target follows its description.
 local RIDE_QUESTS = {
   level = "%s au niveau",
-  seats = "%s, sièges :",
-  queue = "%s, places en file :",
-  visitors = "%s, passagers :",
+  seats = "%s\nSièges :",
+  queue = "%s\nPlaces en file :",
+  visitors = "%s\nPassagers :",
 }
 
 return rides.texts(RIDES, RIDE_QUESTS, {

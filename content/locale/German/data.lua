@@ -16,9 +16,9 @@ local RIDES = {
 -- A quest's target follows its description.
 local RIDE_QUESTS = {
   level = "%s auf Level",
-  seats = "%s, Sitze:",
-  queue = "%s, Warteplätze:",
-  visitors = "%s, Fahrgäste:",
+  seats = "%s\nSitze:",
+  queue = "%s\nWarteplätze:",
+  visitors = "%s\nFahrgäste:",
 }
 
 return rides.texts(RIDES, RIDE_QUESTS, {
