@@ -35,6 +35,11 @@ void DefineObjectFunctions(Script& script) {
   script.Define("find_all", FindAll);
   script.Define("text_faults", TextFaults);
   script.Define("set_active", [](Object* target, bool active) { target->SetActive(active); });
+  script.Define("set_text", [](Object* target, const std::string& text) {
+    Text* shown = target->Get<Text>();
+    if (shown == nullptr) throw std::runtime_error("the object has no Text");
+    shown->SetText(text);
+  });
   script.Define("spawn", [](const std::string& name, Argument position) {
     const Prefab prefab = Prefab::Named(name);
     if (!prefab) throw std::runtime_error("there is no template " + name);
