@@ -21,7 +21,7 @@ return {
   },
   -- How long the park goes on earning while the player is away.
   kit.counter "Offline allowance" {
-    place = at.top_right(212, COUNTERS_Y, 116, 52), icon = "clock", names = { value = "OfflineTimeTxt" },
+    place = at.bottom_left(214, 26, 116, 52), icon = "clock", names = { value = "OfflineTimeTxt" },
   },
   sideButton("SettingBtn", 0, { color = "slate", icon = "gear" }),
   sideButton("EpicBtn", 1, { color = "purple", icon = "egg", badge "NotificationEpic" }),
