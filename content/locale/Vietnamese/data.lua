@@ -86,7 +86,7 @@ return rides.texts(RIDES, RIDE_QUESTS, {
   figure_Sloth = "Lười Ngái Ngủ",
   figure_Maiasaura = "Mẹ Maia",
   figure_GoldenRex = "Đại Gia Rex",
-  figure_Quetzal = "Thuyền Trưởng Quetzal",
+  figure_Quetzal = "Hoa Tiêu Quetzal",
   figure_Titanosaur = "Nữ Hoàng Titan",
   figure_Compy = "Compy Tiết Kiệm",
   figure_GorillaA = "Bongo Bự",
