@@ -1,19 +1,19 @@
--- A bobbing bubble with an icon, which says that there is something to collect here:
+-- A bobbing bubble with an icon, which says that there is something to tap here:
 --
 --   tapSign("Sign", "icons/money", { position = { 0, 6, 0 } })
-local DIAMETER = 72
+local function toAndFro(fields)
+  return TweenAnimation(with(fields, { ease = "InOutSine", loops = FOR_EVER, loopMode = "BackAndForth" }))
+end
 
 return function(name, icon, fields)
   return object(name)(with(fields or {}, {
     object "Bobbing" {
-      TweenAnimation {
-        move = { 0, 0.7, 0 }, relative = true, seconds = 0.7, ease = "InOutSine", loops = FOR_EVER, loopMode = "BackAndForth",
-      },
+      toAndFro { move = { 0, 0.7, 0 }, relative = true, seconds = 0.7 },
       Canvas { inWorld = true },
-      object "Rim" { Rect { size = DIAMETER }, Image { sprite = "skins/disc", color = "ffcf33" } },
-      object "Tail" { Rect { size = { 26, 18 }, position = { 0, -DIAMETER / 2 - 5 } }, Image { sprite = "skins/tail", color = "ffcf33" } },
-      object "Disc" { Rect { size = DIAMETER - 10 }, Image { sprite = "skins/disc", color = "fff8ea" } },
-      object "Icon" { Rect { size = DIAMETER - 22 }, Image { sprite = icon, mode = "KeepAspect" } },
+      object "Bubble" { Rect { size = { 84, 100 }, position = { 0, -8 } }, Image { sprite = "effects/tap_sign" } },
+      object "Icon" {
+        Rect { size = 48 }, Image { sprite = icon, mode = "KeepAspect" }, toAndFro { scale = 1.12, seconds = 0.35 },
+      },
     },
   }))
 end
