@@ -19,6 +19,13 @@ local palette = {
 
 palette.accents = { palette.red, palette.orange, palette.yellow, palette.green, palette.blue, palette.purple }
 
+--- The two paints of each kind of roof. They look alike, but snow settles only on the second.
+local function roof(bare, name) return { bare = bare, snowy = "@" .. name .. "Roof" } end
+palette.roofs = {
+  red = roof(palette.red, "red"), orange = roof(palette.orange, "orange"), thatch = roof(palette.thatch, "thatch"),
+  teal = roof(palette.teal, "teal"), blue = roof("4a74e6", "blue"),
+}
+
 local function byChannel(make)
   local function channel(at) return math.max(0, math.min(255, math.floor(make(at) + 0.5))) end
   return ("%02x%02x%02x"):format(channel(1), channel(3), channel(5))

@@ -73,36 +73,4 @@ function waterside.catch()
   end)
 end
 
---- A board hut with a porch roof, 4.6 wide and 3.6 deep, its door towards +z. Further shapes may be given as items.
-function waterside.hut(fields)
-  return group {
-    box { size = { 5, 0.25, 4.2 }, bevel = 0.08, paint = palette.stone },
-    each(5, function(board)
-      return box {
-        position = { 0, board * 0.52 - 0.27, 0 }, size = { 4.5 + board % 2 * 0.1, 0.52, 3.5 + board % 2 * 0.1 },
-        paint = palette.shade(fields.wall, 0.94 + board % 2 * 0.06),
-      }
-    end),
-    mirror(each({ -1.8, 1.8 }, function(z)
-      return box { position = { 2.3, 0.2, z }, size = { 0.3, 2.7, 0.3 }, paint = palette.white }
-    end)),
-    each(3, function(tier)
-      return shapes.roof {
-        position = { 0, 2.3 + tier * 0.5, 0 }, size = { 5.9 - tier * 0.25, 2.3 - tier * 0.45, 6.1 - tier * 1.35 },
-        paint = palette.shade(fields.roof, 0.84 + tier * 0.06),
-      }
-    end),
-    box { position = { -1, 0.25, 1.82 }, size = { 1.3, 2.1, 0.12 }, paint = palette.white },
-    box { position = { -1, 0.25, 1.86 }, size = { 1, 1.95, 0.12 }, paint = palette.woodDark },
-    each({ { { 1.05, 1.6, 1.85 }, 0 }, { { -2.35, 1.6, 0 }, 90 } }, function(window)
-      return group {
-        position = window[1], rotation = { 90, window[2], 0 },
-        shapes.torus { radius = 0.5, thickness = 0.11, rows = 4, paint = palette.white },
-        shapes.cylinder { radius = 0.48, height = 0.06, position = { 0, -0.03, 0 }, paint = palette.glass },
-      }
-    end),
-    { table.unpack(fields) },
-  }
-end
-
 return waterside

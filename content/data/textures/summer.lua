@@ -19,5 +19,7 @@ return Texture {
     cap = "58c84a",
     gem = "b46bff",
     water = "4fd0e6",
+    -- Roofs are swatches only so that snow settles on them.
+    redRoof = "ff5d5d", orangeRoof = "ff7a45", thatchRoof = "ecbb55", tealRoof = "25c2b0", blueRoof = "4a74e6",
   },
 }

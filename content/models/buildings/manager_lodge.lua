@@ -1,9 +1,10 @@
 -- The manager's lodge: a timber house with a veranda, a skull over the door, a lookout and the plans on an easel.
+local joinery = require "models.buildings.lib.joinery"
 local palette = require "lib.palette"
 local props = require "lib.props"
 local shapes = require "lib.shapes"
 
-local ROOF = palette.orange
+local ROOF = palette.roofs.orange
 
 local function window(position, heading)
   return group {
@@ -18,17 +19,6 @@ local function window(position, heading)
   }
 end
 
-local function tiledRoof(width, depth, y)
-  local TIERS, RISE = 4, 0.55
-  return each(TIERS, function(tier)
-    local share = 1 - (tier - 1) / TIERS
-    return box {
-      position = { 0, y + (tier - 1) * RISE, 0 }, size = { width - (tier - 1) * 0.6, RISE, depth * share },
-      taper = { 0.88, math.max(0, 1 - 1.15 / TIERS / share) }, paint = palette.shade(ROOF, 0.86 + tier * 0.05),
-    }
-  end)
-end
-
 local house = group {
   position = { 0.9, 0, -0.8 },
   box { size = { 6.6, 0.7, 4.8 }, bevel = 0.1, paint = palette.stone },
@@ -40,10 +30,10 @@ local house = group {
     window({ 1.95, 1.5, 2.25 }, 0), window({ 3.15, 1.5, 0 }, 90),
   },
   box { position = { 0, 0.4, 2.25 }, size = { 1.4, 2.3, 0.16 }, bevel = 0.05, paint = palette.teal },
-  tiledRoof(7.2, 5.3, 3.7),
+  joinery.tiledRoof { position = { 0, 3.7, 0 }, size = { 7.2, 1.8, 5.1 }, tiles = ROOF, gable = palette.cream },
   shapes.roof {
     position = { 0, 3.7, 1.6 }, rotation = 90, size = { 2.4, 1.6, 3 },
-    paint = topped { top = ROOF, side = palette.cream, slope = 0.3 },
+    paint = topped { top = ROOF.snowy, side = palette.cream, slope = 0.3 },
   },
   use "props/fossils/skull" { position = { 0, 4.3, 2.3 }, scale = 0.62 },
   box { position = { 2, 4.5, -0.9 }, size = { 0.8, 1.9, 0.8 }, bevel = 0.08, paint = palette.stone },

@@ -39,7 +39,7 @@ return Model {
   each(3, function(tier)
     return box {
       position = { 0, HEIGHT + (tier - 1) * 0.45, 0 }, size = { 6.9 - tier * 0.5, 0.45, 4.6 - tier * 0.95 },
-      taper = { 0.88, 0.66 }, paint = palette.shade(palette.teal, 0.85 + tier * 0.1),
+      taper = { 0.88, 0.66 }, paint = palette.shade(palette.roofs.teal.snowy, 0.85 + tier * 0.1),
     }
   end),
   paper,

@@ -42,7 +42,7 @@ return Model {
   shapes.row(3, { -1.4, 0.15, 2.15 }, { 1.4, 0.15, 2.15 },
     lathe { sides = 6, paint = palette.woodDark, { 0.1, 0 }, { 0.1, 0.45, paint = palette.red }, { 0.34, 0.5 }, { 0.3, 0.62 }, { 0, 0.65 } }),
   box { position = { 0, 3.3, -0.9 }, size = { 5.4, 0.3, 3.5 }, taper = { 0.85, 0.75 }, paint = palette.navy },
-  shapes.roof { position = { 0, 3.6, -0.9 }, size = { 4.6, 0.8, 2.6 }, hip = 0.3, paint = palette.shade(palette.navy, 1.15) },
+  shapes.roof { position = { 0, 3.6, -0.9 }, size = { 4.6, 0.8, 2.6 }, hip = 0.3, paint = palette.roofs.blue.snowy },
   shapes.row(5, { -1.7, 2.75, 0.62 }, { 1.7, 2.75, 0.62 }, function(index)
     return box { size = { 0.78, 0.55, 0.05 }, paint = index % 2 == 0 and palette.white or palette.red }
   end),

@@ -70,7 +70,7 @@ return {
     box { size = { 2.2, 2.3, 2.2 }, bevel = 0.12, paint = palette.cream },
     box { size = { 2.32, 0.8, 2.32 }, paint = palette.blue },
     shapes.around(4, 1.08, pane({ 0, 1.05, 0 }, 1.5, 0.85)),
-    shapes.roof { position = { 0, 2.3, 0 }, size = { 2.8, 1, 2.8 }, hip = 0.15, paint = palette.red },
+    shapes.roof { position = { 0, 2.3, 0 }, size = { 2.8, 1, 2.8 }, hip = 0.15, paint = palette.roofs.red.snowy },
     shapes.ball { position = { 0, 3.4, 0 }, radius = 0.24, sides = 6, paint = palette.gold },
   },
   watch_tower = Model {

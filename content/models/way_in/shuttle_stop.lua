@@ -1,9 +1,10 @@
 -- The station of the shuttle, which runs under the island: guests go in at +z and are gone.
+local joinery = require "models.buildings.lib.joinery"
 local palette = require "lib.palette"
 local shapes = require "lib.shapes"
 
 local busSign = group {
-  position = { 0, 4, 1.75 }, rotation = { -30, 0, 0 },
+  position = { 0, 4.3, 1.9 }, rotation = { -30, 0, 0 },
   shapes.plate { points = shapes.rectangle(3, 1.8), round = 0.5, thickness = 0.2, paint = palette.white },
   shapes.plate { points = shapes.rectangle(2.3, 1, { 0, 0.1 }), round = 0.22, thickness = 0.3, paint = palette.orange },
   shapes.row(3, { -0.68, 0.28, 0 }, { 0.68, 0.28, 0 },
@@ -29,11 +30,9 @@ return Model {
       position = { 2.2, 1.7, 1.7 }, points = shapes.circle(0.42, 8), thickness = 0.2, paint = palette.glass,
     },
   },
-  each(3, function(tier)
-    return box {
-      position = { 0, 2.6 + tier * 0.55, -0.5 }, size = { 8.3 - tier * 1.2, 0.7, 6 - tier * 1.3 },
-      taper = { 0.8, 0.55 }, paint = palette.shade(palette.thatch, 0.88 + tier * 0.06),
-    }
-  end),
+  joinery.tiledRoof {
+    position = { 0, 3.2, -0.5 }, size = { 7.2, 1.5, 4.5 }, tiles = palette.roofs.blue, gable = palette.cream,
+  },
+  joinery.framed({ -3.2, 1.8, -0.4 }, 90, 1.4, 1.4, palette.glass),
   busSign,
 }
