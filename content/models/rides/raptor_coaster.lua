@@ -45,16 +45,7 @@ end
 
 local function bones(level)
   local path = plan.levels[level].path
-  return Model { ribcage(path, 13.5, level == 1 and 4 or 3), level > 1 and ribcage(path, -23, 3) }
-end
-
---- Pennants on the outside of the track, wherever it runs high and level.
-local function pennants(path)
-  return each(spline.frames(path, 5, 1.3, -0.4), function(frame, index)
-    if frame.position[2] < 4.5 or frame.up[2] < 0.75 or frame.position[1] < 7.8 then return nil end
-    local color = palette.accents[index % #palette.accents + 1]
-    return group { position = frame.position, rotation = 170, scale = 0.9, props.flag(color, 3.8) }
-  end)
+  return Model { level == 1 and ribcage(path, 17, 4) or ribcage(path, -23, 3) }
 end
 
 local function platform(level)
@@ -110,7 +101,7 @@ local function tower(x, height, roof)
     lathe {
       sides = 10, paint = stripes(roof), { 1.7, height }, { 1.7, height + 0.25 }, { 0.7, height + 1.3 }, { 0, height + 2.6 },
     },
-    group { position = { 0, height + 2, 0 }, rotation = 90, scale = 0.7, props.flag(palette.gold, 2.6) },
+    shapes.ball { position = { 0, height + 2.7, 0 }, radius = 0.3, sides = 5, paint = palette.gold },
   }
 end
 
@@ -190,7 +181,7 @@ local models = {
 }
 for level, style in ipairs(plan.levels) do
   models["track_" .. level] = Model {
-    track.rails(style.path, style.rails), track.supports(style.path, style.posts), pennants(style.path),
+    track.rails(style.path, style.rails), track.supports(style.path, style.posts),
   }
   models["bones_" .. level] = bones(level)
   models["station_" .. level] = station(level)

@@ -27,8 +27,8 @@ return {
   welcome = Model {
     mirror { tusk(HALF_SPAN, 8, 0.5) },
     group {
-      position = { 0, 5.9, 0.25 }, rotation = { -32, 0, 0 },
-      board(10.6, 2.1, 0.36, palette.woodDark), board(10.2, 1.7, 0.46, palette.teal),
+      position = { 0, 6.2, 0.25 }, rotation = { -32, 0, 0 },
+      board(10.6, 2.1, 0.36, palette.woodDark), board(10.2, 1.7, 0.46, palette.navy),
       lettering("FOSSIL COVE", { position = { 0, 0, 0.26 }, scale = { 1.02, 1.05, 1 }, paint = palette.white }),
       shapes.row(7, { -3.9, 1, 0 }, { 3.9, 1, 0 }, function(index)
         return shapes.plate {

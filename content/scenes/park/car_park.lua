@@ -72,7 +72,7 @@ end
 footpaths:node("basement", { roads.MIDDLE, 0, BASEMENT_Z }, { single = true })
 footpaths:node("basement door", { -16.6, 0, BASEMENT_Z + 1 }, { single = true })
 footpaths:line { "basement", "basement door" }
-footpaths:line { "basement door", { -16.2, 0, -17 }, { -12.6, 0, -14.2 }, footpaths:street { -12, 0, -12 }, width = 2 }
+footpaths:line { "basement door", { -15.4, 0, -17.4 }, { -12.6, 0, -14.2 }, footpaths:street { -12, 0, -12 }, width = 2 }
 
 -- The surroundings -------------------------------------------------------------------------------------------------
 

@@ -114,7 +114,7 @@ return {
     ConstructionIncome { constructionType = "ENTRANCE_TICKETS" },
     each(LANES, booth),
     each(LANES, flowerBed),
-    put("way_in/gates/welcome", BOOTH_X + 1.7, (LANES[1] + LANES[2]) / 2, SOUTH),
+    put("way_in/gates/welcome", BOOTH_X + 1.7, (LANES[1] + LANES[3]) / 2, SOUTH),
     put("way_in/gates/exit", BOOTH_X, EXIT_Z + 0.1, SOUTH),
     dressing.all {
       { "props/rocks/large", BOOTH_X, -18.3, 40, 0.8 }, { "props/furniture/lamp", 0.5, -13.8 },

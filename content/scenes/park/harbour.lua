@@ -5,30 +5,32 @@ local footpaths = require "scenes.park.lib.footpaths"
 local graph = require "lib.graph"
 local layout = require "lib.layout"
 local palette = require "lib.palette"
+local pennants = require "lib.pennants"
 local props = require "lib.props"
 local shapes = require "lib.shapes"
 local waterside = require "lib.waterside"
 
 local PIER_X, ROOT_Z, LENGTH, WIDTH = -6.5, -16, 17, 3
+local POLES = { -1.5, -7, -12.5 }
 local berthZ = layout.berth[3]
 
 local gangway = footpaths:node("gangway", { PIER_X + 2.5, 0.1, berthZ + 1 }, { single = true })
 footpaths:node("pier", { PIER_X, 0.1, ROOT_Z }, { single = true })
 footpaths:line { gangway, { PIER_X, 0.1, berthZ + 1.2 }, "pier" }
-footpaths:line { "pier", { -11, 0, -14.6 }, footpaths:street { -12, 0, -12 }, width = 2.2 }
+footpaths:line { "pier", { -8.6, 0, -14.4 }, { -11, 0, -13.4 }, footpaths:street { -12, 0, -12 }, width = 2.2 }
 
 local pier = Model {
   position = { PIER_X, 0, ROOT_Z },
   group { rotation = 180, waterside.jetty(LENGTH, WIDTH) },
   group { position = { WIDTH / 2, 0, berthZ - ROOT_Z + 1 }, rotation = 90, waterside.jetty(2.2, 2.2) },
   box { position = { 0, 0.1, 1 - LENGTH / 2 }, size = { 1.3, 0.03, LENGTH - 2 }, paint = palette.berry },
-  each({ -1.5, -7, -12.5 }, function(z, index)
-    return {
-      group { position = { WIDTH / 2, 0, z }, props.flag(index == 2 and palette.gold or palette.purple) },
-      index < 3 and props.bunting({ WIDTH / 2, 3.2, z }, { WIDTH / 2, 3.2, z - 5.5 }),
-    }
+  each(#POLES - 1, function(index)
+    return props.bunting({ WIDTH / 2, 3.2, POLES[index] }, { WIDTH / 2, 3.2, POLES[index + 1] })
   end),
 }
+local flags = each(POLES, function(z, index)
+  return { position = { PIER_X + WIDTH / 2, 0, ROOT_Z + z }, tint = index == 2 and palette.gold or palette.purple }
+end)
 
 local SWIM_LEVEL = layout.SEA_LEVEL - 0.4
 local sea = graph.new()
@@ -45,7 +47,7 @@ local howdah = group {
 }
 
 return object "Harbour" {
-  object "Pier" { model(pier, { static = true }) },
+  object "Pier" { model(pier, { static = true }), pennants(flags) },
   object "Gangway" { position = footpaths:position(gangway) },
   object "Surfacing" {
     position = layout.berth,

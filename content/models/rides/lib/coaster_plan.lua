@@ -13,8 +13,8 @@ end
 --- Once round the volcano and on behind it, climbing to `top`.
 local function spiral(top)
   local way = {
-    { -9, -10.6 }, { -4.6, -14.2 }, { 1.4, -14.6 }, { 6.2, -11.6 }, { 7.6, -6.4 }, { 5.2, -1.6 }, { 0.4, 0 },
-    { -4, -2.2 }, { -5.4, -6.8 }, { -3.2, -11 }, { 1.6, -13 }, { 7, -12.4 }, { 10.4, -9 },
+    { -9.6, -11 }, { -5.6, -14.8 }, { -0.4, -14.8 }, { 3.4, -11.8 }, { 4.2, -7 }, { 2, -2.6 }, { -2.6, -1.2 },
+    { -6.8, -3.2 }, { -8.2, -7.4 }, { -6, -11.8 }, { -0.6, -13.6 }, { 6.4, -13 }, { 10.4, -9 },
   }
   return each(way, function(point, index)
     return { point[1], DECK + (top - DECK) * (index - 0.6) / (#way - 0.6), point[2] }
@@ -22,7 +22,7 @@ local function spiral(top)
 end
 
 local foothill = lap {
-  { -9, 1.5, -10.6 }, { -4.6, 3, -14 }, { 1, 5.2, -14.4 }, { 6.2, 7.2, -13.2 }, { 9.8, 8, -9.4 }, { 10.6, 7.2, -5 },
+  { -9.6, 1.5, -11 }, { -5.6, 3, -14.8 }, { 1, 5.2, -14.8 }, { 6.2, 7.2, -13.2 }, { 9.8, 8, -9.4 }, { 10.6, 7.2, -5 },
   { 10.6, 3.8, -1 }, { 10.6, 1.2, 3.2 }, { 10.4, 2.4, 8 }, { 8.4, 4.8, 12.4 }, { 4, 5, 14.3 }, { -1, 2.6, 14.5 },
 }
 local helix = lap(with(spiral(11), {
@@ -39,11 +39,11 @@ local loop = lap(with(spiral(14), {
 return {
   LINE = LINE, DECK = DECK, CAR_SPACING = 3.2,
   SEATS = { { -0.52, 1.35, 0.5 }, { 0.52, 1.35, 0.5 }, { -0.52, 1.35, -0.8 }, { 0.52, 1.35, -0.8 } },
-  volcano = { 1, 0, -6.6 },
+  volcano = { -2.2, 0, -7.4 },
   wheel = { position = { 0.6, 0, 7.4 }, radius = 1.9, axle = 2.3 },
   levels = {
     {
-      path = foothill, mountain = { 0.36, 0.34, 0.36 },
+      path = foothill, mountain = { 0.34, 0.27, 0.34 },
       hide = palette.teal, crest = palette.red, cabin = palette.orange,
       rails = { rail = palette.red, sleeper = palette.yellow }, posts = { paint = palette.woodLight },
     },

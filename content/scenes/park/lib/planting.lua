@@ -5,6 +5,7 @@ local planting = {}
 
 --- How far the wind moves the tops of these families.
 local SWAY = { palms = 0.28, trees = 0.1, ferns = 0.12 }
+local BURNING = { ["props/furniture/torch"] = true, ["props/furniture/campfire"] = true }
 
 --- A mix of what grows together, by the room it needs. Each field is names below models/plants/, or below
 --- models/props/ for rocks and fossils; naming one twice makes it twice as common. `density` is the share of trees.
@@ -38,11 +39,15 @@ function planting.pick(mix, roll, x, z, room, headroom)
   return { name = roll(layer), x = x, z = z, rotation = roll(0, 360), scale = roll(0.95, 1.3) }
 end
 
+local function rendererOf(name, places)
+  if not BURNING[name] then return copies(name, places, { sway = SWAY[name:match "^plants/(%a+)/"] }) end
+  return object "Fire" { copies(name, places, { static = false, shadow = false }), animate "props/flicker" }
+end
+
 --- What shows copies of a model, or on some islands what stands in for it there.
 function planting.renderers(name, places)
   return each(climates.variantsOf(name), function(variant)
-    local options = { sway = SWAY[variant.name:match "^plants/(%a+)/"] }
-    local renderer = copies(variant.name, places, options)
+    local renderer = rendererOf(variant.name, places)
     return variant.only and object(variant.name:match "[^/]+$") { variant.only, renderer } or renderer
   end)
 end

@@ -4,6 +4,7 @@ local dinosaur = require "lib.dinosaur"
 local layout = require "lib.layout"
 local palette = require "lib.palette"
 local paving = require "scenes.park.lib.paving"
+local pennants = require "lib.pennants"
 local planting = require "scenes.park.lib.planting"
 local props = require "lib.props"
 local shapes = require "lib.shapes"
@@ -85,7 +86,7 @@ local function kiosk(theme)
       { 1.85, 2.7 }, { 1.85, 3 }, { 0.9, 3.6, paint = theme.trim }, { 0.9, 3.8 },
     },
     ticket,
-    use(dinosaur[theme.mascot] { color = palette.lime, accent = theme.color, scale = 0.33, head = 1.25 }) {
+    use(dinosaur[theme.mascot] { color = theme.hide, accent = theme.color, scale = 0.33, head = 1.25 }) {
       position = { 0, theme.mascot == "flyer" and 4.1 or 3.8, -0.2 }, rotation = -85,
     },
   }
@@ -137,12 +138,10 @@ local function border(theme, z)
   local shrubs = each(COUNT, function(index)
     return index % 5 ~= 1 and { SHRUBS[index % #SHRUBS + 1], along(index), 0, index * 80, 0.85 } or nil
   end)
-  local flags = Model(each({ 1, 6, 11 }, function(index)
-    return group {
-      position = { along(index), 0, 0 }, rotation = 160, props.flag(index == 6 and theme.trim or theme.color),
-    }
-  end))
-  return { position = { 0, 0, z }, planting.show(planting.of(shrubs)), model(flags, { static = true }) }
+  local flags = each({ 1, 6, 11 }, function(index)
+    return { position = { along(index), 0, 0 }, rotation = 160, tint = index == 6 and theme.trim or theme.color }
+  end)
+  return { position = { 0, 0, z }, planting.show(planting.of(shrubs)), pennants(flags) }
 end
 
 --- The pieces of a section's built scenery, and their names.
