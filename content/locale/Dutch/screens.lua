@@ -4,7 +4,7 @@ return {
   level = "Level",
   max = "MAX",
   construction_buy = "Kopen",
-  construction_bought = "In dienst",
+  construction_bought = "Actief",
   construction_build = "Bouwen",
 
   car_park_title = "Parkeerplaats",
@@ -27,7 +27,7 @@ return {
   attraction_ticket = "Ticketprijs",
   attraction_seat = "Stoelen",
   attraction_queue = "Wachtrij",
-  attraction_hold = "Houd vast voor sneller",
+  attraction_hold = "Houd ingedrukt",
   attraction_level_up = "Level omhoog!",
   attraction_developments = "Mijlpalen",
   attraction_opening = "Opening",

@@ -57,7 +57,7 @@ return rides.texts(RIDES, RIDE_QUESTS, {
   quest_title_investor = "Marché conclu",
   quest_car_park_level = "Parking au niveau",
   quest_cars = "Voitures garées :",
-  quest_booths = "Guichets ouverts :",
+  quest_booths = "Guichets :",
   quest_booth_level = "Un guichet au niveau",
   quest_investor = "Offres de l’investisseur :",
   quest_daily_levels = "Améliorations du jour :",

@@ -4,7 +4,7 @@ return {
   level = "Niveau",
   max = "MAX",
   construction_buy = "Acheter",
-  construction_bought = "En service",
+  construction_bought = "Actif",
   construction_build = "Construire",
 
   car_park_title = "Parking",
@@ -27,7 +27,7 @@ return {
   attraction_ticket = "Prix du billet",
   attraction_seat = "Sièges",
   attraction_queue = "File d’attente",
-  attraction_hold = "Maintiens pour accélérer",
+  attraction_hold = "Maintiens appuyé",
   attraction_level_up = "Niveau gagné !",
   attraction_developments = "Paliers",
   attraction_opening = "Inauguration",
@@ -59,7 +59,7 @@ return {
 
   shop_title = "Marché aux œufs",
   shop_hint = "Gagne de l’or avec les quêtes",
-  shop_hatch = "Faire éclore !",
+  shop_hatch = "Couver !",
   normal_pet_pack = "Couveuse de la jungle",
   normal_pet_des = "Ses œufs cachent des fragments de figurines. Réunis-les pour des bonus permanents !",
   special_pet_pack = "Couveuse royale",

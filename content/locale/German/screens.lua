@@ -4,7 +4,7 @@ return {
   level = "Level",
   max = "MAX",
   construction_buy = "Kaufen",
-  construction_bought = "Im Dienst",
+  construction_bought = "Aktiv",
   construction_build = "Bauen",
 
   car_park_title = "Parkplatz",

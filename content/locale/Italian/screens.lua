@@ -27,7 +27,7 @@ return {
   attraction_ticket = "Biglietto",
   attraction_seat = "Sedili",
   attraction_queue = "Fila",
-  attraction_hold = "Tieni premuto: fai prima",
+  attraction_hold = "Tieni premuto",
   attraction_level_up = "Nuovo livello!",
   attraction_developments = "Traguardi",
   attraction_opening = "Inaugurazione",

@@ -57,7 +57,7 @@ return rides.texts(RIDES, RIDE_QUESTS, {
   quest_title_investor = "Negócio fechado",
   quest_car_park_level = "Estacionamento no nível",
   quest_cars = "Carros estacionados:",
-  quest_booths = "Bilheterias abertas:",
+  quest_booths = "Bilheterias:",
   quest_booth_level = "Uma bilheteria no nível",
   quest_investor = "Ofertas do investidor:",
   quest_daily_levels = "Melhorias de hoje:",

@@ -27,7 +27,7 @@ return {
   attraction_ticket = "Ingresso",
   attraction_seat = "Assentos",
   attraction_queue = "Fila",
-  attraction_hold = "Segure para ir mais rápido",
+  attraction_hold = "Segure o botão",
   attraction_level_up = "Novo nível!",
   attraction_developments = "Marcos",
   attraction_opening = "Inauguração",

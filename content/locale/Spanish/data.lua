@@ -57,7 +57,7 @@ return rides.texts(RIDES, RIDE_QUESTS, {
   quest_title_investor = "Trato hecho",
   quest_car_park_level = "Parking al nivel",
   quest_cars = "Coches aparcados:",
-  quest_booths = "Taquillas abiertas:",
+  quest_booths = "Taquillas:",
   quest_booth_level = "Una taquilla al nivel",
   quest_investor = "Ofertas del inversor:",
   quest_daily_levels = "Mejoras de hoy:",

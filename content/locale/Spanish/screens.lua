@@ -27,7 +27,7 @@ return {
   attraction_ticket = "Precio",
   attraction_seat = "Asientos",
   attraction_queue = "Cola",
-  attraction_hold = "Mantén para ir más rápido",
+  attraction_hold = "Mantén pulsado",
   attraction_level_up = "¡Nuevo nivel!",
   attraction_developments = "Hitos",
   attraction_opening = "Inauguración",
