@@ -1,7 +1,7 @@
 -- The languages of the game. Each has a folder of its name here, with one file of texts for each topic.
 return {
   -- While this is false, a text that a language lacks is shown in English; otherwise it stops the start.
-  requireEveryKey = false,
+  requireEveryKey = true,
 
   -- The tag chooses the shapes of the characters that Chinese and Japanese share.
   tags = {
