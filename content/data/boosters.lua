@@ -4,7 +4,7 @@ return AdsBoosterData {
   valueSpeedGameInPark = 2,
   valueRewardOffline = 2,
 
-  amountUserInShip = 12,
+  amountUserInShip = 8,
   percentCallShip = 50,
   timeFreeCheckIn = 60,
   percentFreeCheckIn = 50,

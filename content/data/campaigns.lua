@@ -6,9 +6,9 @@ end
 
 return ListMarketingCampaignData {
   lstMarketingCampaignData = {
-    campaign("newspaper", 20, 3),
-    campaign("radio", 35, 5),
-    campaign("television", 50, 10),
-    campaign("smartphone", 75, 15),
+    campaign("newspaper", 10, 3),
+    campaign("radio", 20, 5),
+    campaign("television", 30, 10),
+    campaign("smartphone", 40, 15),
   },
 }

@@ -5,9 +5,9 @@ local zoom = require "data.lib.zoom"
 local BOOTHS = {
   { build = 0,    level = 40 },
   { build = 500,  level = 50 },
-  { build = 6e4,  level = 6000 },
-  { build = 5e7,  level = 5e6 },
-  { build = 2e11, level = 2e10 },
+  { build = 6e4,  level = 2000 },
+  { build = 5e7,  level = 2e6 },
+  { build = 5e10, level = 5e9 },
   { build = 1e15, level = 1e14 },
 }
 
@@ -17,7 +17,7 @@ return ListTicketBuildingData {
   maxQueue = 8,
   lstTicketBuilding = each(BOOTHS, function(booth)
     return TicketBuildingData {
-      PriceBuild = booth.build, CostBase = booth.level, Rate = 1.6, MaxLevel = 25, BaseTime = 8,
+      PriceBuild = booth.build, CostBase = booth.level, Rate = 3, MaxLevel = 9, BaseTime = 7,
     }
   end),
   lstCameraZoomData = zoom "ENTRANCE_TICKETS",

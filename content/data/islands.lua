@@ -5,16 +5,16 @@ local postcard = require "models.islands.lib.postcard"
 --- Cuts off the margin that a portrait leaves round its model.
 local CROP = 1.08
 
--- `rides` are places in the list of attractions. The prices aim at about 40, 70, 110, 170, 250 and 360 minutes of play
+-- `rides` are places in the list of attractions. The prices aim at about 40, 70, 110, 160, 230 and 330 minutes of play
 -- on the island before.
 local ISLANDS = {
   { name = "cove",    percent = 0,   price = 0,    rides = { 1, 2, 3 } },
-  { name = "frost",   percent = 100, price = 3e7,  rides = { 4 } },
-  { name = "amber",   percent = 150, price = 8e8,  rides = { 5 } },
-  { name = "blossom", percent = 200, price = 4e10, rides = { 6 } },
-  { name = "aurora",  percent = 250, price = 2e12, rides = { 7 } },
-  { name = "ember",   percent = 300, price = 1e14, rides = { 8 } },
-  { name = "comet",   percent = 400, price = 9e15, rides = { 9 } },
+  { name = "frost",   percent = 100, price = 2.1e8, rides = { 4 } },
+  { name = "amber",   percent = 150, price = 1.5e10, rides = { 5 } },
+  { name = "blossom", percent = 200, price = 1.6e12, rides = { 6 } },
+  { name = "aurora",  percent = 250, price = 2.4e14, rides = { 7 } },
+  { name = "ember",   percent = 300, price = 3.8e16, rides = { 8 } },
+  { name = "comet",   percent = 400, price = 6.5e18, rides = { 9 } },
 }
 
 local income = 1

@@ -7,12 +7,12 @@ local entrance = require "data.entrance"
 local RIDE_LEVELS = { 5, 15, 25, 35, 50, 65, 80, 100, 125, 150, 175, 200, 225, 250 }
 local VISITORS = { 25, 100, 500, 2000, 8000, 25000 }
 local CAR_PARK_LEVELS = { 3, 4, 5, 6, 7, 8, 10, 12, 14, 16, 18, 20, 23, 26, 29, 32 }
-local BOOTH_LEVELS = { 3, 6, 9, 12, 15, 18, 21, 25 }
+local BOOTH_LEVELS = { 3, 5, 7, 9 }
 local INVESTOR_VISITS = { 1, 2, 4, 7, 10, 15, 20, 30, 45, 60, 80, 100, 150 }
 
 -- Gold grows with the rung. Every other rung pays money instead: a share of what its last upgrade cost, for as long as
 -- that fits a reward.
-local GOLD = { first = 4, gain = 1 }
+local GOLD = { first = 0, gain = 2 }
 local MONEY = { share = 0.75, least = 25, most = 1e9 }
 -- An attraction's levels are small steps, so its quests repay several.
 local RIDE_LEVELS_REPAID = 4

@@ -29,7 +29,7 @@ end
 local runs = {}
 
 function runs.first()
-  game.begin_play { TotalMoney = "1000000" }
+  game.begin_play { TotalMoney = "10000000" }
   assert(find("NotificationBuildNewGameUI").enabled and not find("Rating sign/Group").visible)
   tap("BuildNewGameBtn")
   wait(0.3)

@@ -9,7 +9,8 @@ local game = require "lib.game"
 
 local ALLOWANCE = 300
 
-game.load()
+-- The coaster earns so much that the cars, which come and go, hardly change the income.
+game.load { LevelTicketPriceROLLER_COASTER = 49 }
 wait(4)
 
 local function paid_by(act, ...)

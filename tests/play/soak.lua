@@ -15,10 +15,12 @@ local GROWTH = HOURS and 1.1 or 1.5
 local rests, longestRest = {}, 0
 
 local function expect_nobody_stuck()
-  local before = rests
+  local before, is_full = rests, park().car_park_full
   rests = {}
   for _, guest in ipairs(find_all "Guest") do
     local at, rest = guest.position, before[guest]
+    -- Those in a car may wait at the barrier for as long as the car park is full.
+    if is_full and tostring(guest):find "^Car/" then rest = nil end
     rests[guest] = rest and rest.x == at.x and rest.z == at.z and rest or { x = at.x, z = at.z, since = now() }
     longestRest = math.max(longestRest, now() - rests[guest].since)
     if longestRest >= STUCK_AFTER then error(crowd.describe(guest)) end

@@ -6,7 +6,9 @@ local crowd = require "lib.crowd"
 local game = require "lib.game"
 
 local MINUTES = tonumber(arg[2]) or 15
-local PARKING_LEVEL, PLACES, BOOTHS = 6, 28, 6
+local CAR_PARK = assets("CarParkContent")[1]
+local PARKING_LEVEL, BOOTHS = 5, 6
+local PLACES = CAR_PARK.defaultSlot + CAR_PARK.amountSlotUpgrade * PARKING_LEVEL
 
 local function parked() return sent "CarIn" - sent "CarOut" end
 

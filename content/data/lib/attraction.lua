@@ -4,14 +4,15 @@ local DEVELOPMENTS = require "data.lib.developments"
 local figures = require "data.lib.figures"
 local zoom = require "data.lib.zoom"
 
--- Each level costs a tenth more than the last, and adds a quarter of the first ticket's price.
-local LEVEL_PRICE_GROWTH = 1.1
+-- Each level costs 7% more than the last, and adds a quarter of the first ticket's price.
+local LEVEL_PRICE_GROWTH = 1.07
 local TICKET_GAIN = 0.25
 
 -- Every vehicle seats four. Seats and queue places cost a multiple of the attraction's first level.
 local SEATS_PER_VEHICLE = 4
-local FURTHER_VEHICLES = { { level = 5, times = 20 }, { level = 25, times = 300 }, { level = 50, times = 6000 } }
-local QUEUE = { first = 6, longest = 16, times = 6, growth = 2.2 }
+local FURTHER_VEHICLES = { { level = 5, times = 10 }, { level = 20, times = 80 }, { level = 40, times = 600 } }
+-- A guest holds a queue place from the moment of setting off towards it, so a queue must be longer than the seats.
+local QUEUE = { first = 10, longest = 24, times = 3, growth = 1.55 }
 
 local function column(rows, name)
   return each(rows, function(row) return row[name] end)

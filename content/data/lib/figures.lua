@@ -19,13 +19,13 @@ end
 
 --- Those whose bonus holds for the whole park.
 figures.park = {
-  figure("SushiSpino", "NORMAL", "SERVICE_SUSHI", STRONG, "bonus_sushi"),
+  figure("SushiSpino", "NORMAL", "SERVICE_SUSHI", MILD, "bonus_sushi"),
   figure("Gallimimus", "NORMAL", "VISITOR_MOVE_FASTER", MILD, "bonus_walk"),
   figure("Carnotaurus", "NORMAL", "SECURITY_ACCESS_QUICKER", MILD, "bonus_drive"),
   figure("Ankylosaurus", "NORMAL", "SECURITY_REDUCE_COST_CAR_PARK", DISCOUNT, "bonus_parking"),
   figure("Stegosaurus", "SPECIAL", "SERVICE_DISCOUNTSEATS", DISCOUNT, "bonus_seats"),
   figure("Sloth", "SPECIAL", "SERVICE_TIME_CLOSE", STRONG, "bonus_offline"),
-  figure("Maiasaura", "SPECIAL", "VISITOR_INCREASE_RATIO_MULTIPLE_PEOPLE", STRONG, "bonus_family"),
+  figure("Maiasaura", "SPECIAL", "VISITOR_INCREASE_RATIO_MULTIPLE_PEOPLE", MILD, "bonus_family"),
   figure("GoldenRex", "COLLECTOR", "SERVICE_MRMILLION", MILD, "bonus_investor"),
   figure("Quetzal", "COLLECTOR", "SERVICE_DECREASE_ISLAND", DISCOUNT, "bonus_island_price"),
   figure("Titanosaur", "COLLECTOR", "SERVICE_INCREASE_MULTIPLIER_ISLAND", MILD, "bonus_island_income"),

@@ -21,7 +21,7 @@ end
 local HEAD, BOOTH, EXIT = localPoint(plan.queueHead), localPoint(plan.booth), localPoint(plan.exit)
 local GROUND, RIDE, PADDOCK = localArea(plan.ground), localArea(plan.ride), localArea(plan.paddock)
 local STREET_EDGE = plan.avenue + layout.STREET_WIDTH / 2 - plan.position[1]
-local PLACE_GAP, LANE = 1.5, 2.1
+local PLACE_GAP, LANE = 1.2, 2.1
 
 --- The places of a queue, head first: out along the ride, and back along the street.
 function front.queue(length)
