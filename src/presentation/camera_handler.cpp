@@ -18,6 +18,7 @@
 #include "state/data/island_data.h"
 #include "state/game_data_manager.h"
 #include "state/master.h"
+#include "state/messages.h"
 
 namespace cove {
 namespace {
@@ -104,6 +105,10 @@ void CameraHandler::CallbackCameraFollowPosition(Object& objFollow, bool zoom, s
 void CameraHandler::CallbackCameraFollowPosition(const CameraZoomData& cameraZoomData, bool zoom) {
   BeginGlide(zoom);
   _cameraZoomData = cameraZoomData;
+}
+
+void CameraHandler::FlyTo(Object& target) {
+  CallbackCameraFollowPosition(target, false, Message{std::string(MessageName::kDummy), {}});
 }
 
 void CameraHandler::BeginGlide(bool zoom) {

@@ -21,6 +21,8 @@ class CameraHandler final : public Component {
   /// Glides to an object. With a message the glide ends on arrival and sends it, as it also does when it is replaced
   /// or cut short; without one the camera stays on the object until `isCameraFollowObject` is cleared.
   void CallbackCameraFollowPosition(Object& objFollow, bool zoom, std::optional<Message> message = {});
+  /// Glides to an object, and gives the camera back to the player on arrival.
+  void FlyTo(Object& target);
   /// Glides to a construction, zooms in and holds there until `CallBackMoveToDefault`.
   void CallbackCameraFollowPosition(const CameraZoomData& cameraZoomData, bool zoom);
   /// Zooms back out, which ends the glide.

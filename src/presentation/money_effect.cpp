@@ -31,7 +31,11 @@ void MoneyEffect::StartEffect(double value) {
   TweenPositionY(object, Position().y + kRise, kSeconds);
   TweenFade(text, 0, kSeconds).From(1.0F).OnComplete(ObjectPool::UseOf(object), [&object] {
     const bool isPooled = ObjectPool::UseOf(object) != Owner(&object);
-    isPooled ? ObjectPool::Return(object) : object.Destroy();
+    if (isPooled) {
+      ObjectPool::Return(object);
+    } else {
+      object.Destroy();
+    }
   });
 }
 

@@ -4,9 +4,9 @@
 
 #include "engine/core/routine.h"
 #include "engine/scene/component.h"
-#include "progression/boosters/sliding_widgets.h"
 #include "state/data/dialog_data.h"
 #include "state/kinds.h"
+#include "ui/display/sliding_widgets.h"
 
 namespace cove {
 
@@ -17,6 +17,7 @@ class DialogManager;
 class AdsAbstract : public Component {
  public:
   virtual void OpenAds();
+  void InitInvestorAds() {}
   void Describe(Fields& fields) override;
 
   AdsType adsType = AdsType::NONE;

@@ -2,7 +2,6 @@
 
 #include "engine/core/message_bus.h"
 #include "engine/machine/machine.h"
-#include "engine/particles/particle_system.h"
 #include "engine/scene/world.h"
 #include "presentation/sound/audio_manager.h"
 #include "progression/boosters/ads_controller.h"
@@ -13,6 +12,7 @@
 #include "state/economy_manager.h"
 #include "state/game_data_manager.h"
 #include "state/master.h"
+#include "ui/buttons/price_button.h"
 
 namespace cove {
 
@@ -87,7 +87,7 @@ Routine AdsIncreaseRewardOfflineOrigin::IeCheckAdsOffline() {
 
 void AdsIncreaseRewardOfflineOrigin::InitPopup(bool isWithoutAds) {
   _rewardOffline = OfflineIncome();
-  const std::string amount = Common::iconMoney + " " + EconomyManager::ConvertToFormatCurrency(_rewardOffline);
+  const std::string amount = Common::iconMoney + " " + MoneyText(_rewardOffline);
   _dialogManager->InitDialog(
       isWithoutAds ? DialogType::REWARD_OFFLINE_WITHOUT_ADS : DialogType::INCREASE_REWARD_OFFLINE,
       isWithoutAds ? amount : "X2 " + amount, Owned(this, [this] { CompleteShowAds(); }),
@@ -102,7 +102,7 @@ void AdsIncreaseRewardOfflineOrigin::CompleteShowAds() {
 void AdsIncreaseRewardOfflineOrigin::FailedShowAds() { Settle(_rewardOffline); }
 
 void AdsIncreaseRewardOfflineOrigin::Settle(double money) {
-  _dialogManager->particleMoney->Play();
+  _dialogManager->ShowerReward(true);
   AudioManager::PlayAudioSound("get reward");
   Common::PopupAdsOfflineOpen = false;
   _isPopupShowed = false;

@@ -1,14 +1,13 @@
 #include "progression/boosters/ads_investor.h"
 
 #include "engine/motion/animator.h"
-#include "engine/particles/particle_system.h"
 #include "presentation/money_effect.h"
 #include "presentation/sound/audio_manager.h"
 #include "progression/boosters/offer_rules.h"
 #include "state/common.h"
 #include "state/game_data_manager.h"
-#include "state/messages.h"
 #include "ui/offer/dialog_manager.h"
+#include "ui/popup/records.h"
 
 namespace cove {
 
@@ -53,9 +52,8 @@ void AdsInvestor::InitPopup() {
 
 void AdsInvestor::CompleteShowAds() {
   AudioManager::PlayAudioSound("get reward");
-  const int views = CountView(AdsType::INVESTOR);
-  Bus().Send(MessageName::QuestProgress(ConstructionType::VIEW_ADS, QuestType::VIEW_ADS_INVEST), views);
-  (_visit.IsMoney() ? _dialogManager->particleMoney : _dialogManager->particleGold)->Play();
+  SendQuestProgress(ConstructionType::VIEW_ADS, QuestType::VIEW_ADS_INVEST, CountView(AdsType::INVESTOR));
+  _dialogManager->ShowerReward(_visit.IsMoney());
   _visit.Pay(*this, &MoneyEffect::Show);
   CheckTimeConditionShowAds();
 }

@@ -9,6 +9,7 @@
 #include "state/economy_manager.h"
 #include "state/game_data_manager.h"
 #include "state/master.h"
+#include "ui/buttons/price_button.h"
 
 namespace cove {
 
@@ -44,8 +45,7 @@ DialogType InvestorVisit::Panel() const {
 }
 
 std::string InvestorVisit::GiftText() const {
-  return _isRewardMoney ? Common::iconMoney + EconomyManager::ConvertToFormatCurrency(_rewardMoney)
-                        : Common::iconGold + EconomyManager::ConvertToFormatCurrency(_rewardGold);
+  return _isRewardMoney ? MoneyTextWithIcon(_rewardMoney) : Common::iconGold + MoneyText(_rewardGold);
 }
 
 void InvestorVisit::Pay(const Component& investor, MoneyTextMaker showMoneyText) const {

@@ -28,9 +28,8 @@ float Percent(int part, int whole) { return static_cast<float>(part) * 100 / sta
 /// Not a number without any booth row.
 float BoothLinesPercent() {
   const auto& rows = GamePlayUI::Instance->lstTicketBuildingUI;
-  int waiting = 0;
-  for (const Handle<TicketBuildingUI>& row : rows) waiting += row->amountUserInQueue;
-  return Percent(waiting, static_cast<int>(rows.size()) * GameDataManager::Instance->ticketBuildingData->maxQueue);
+  const int places = static_cast<int>(rows.size()) * GameDataManager::Instance->ticketBuildingData->maxQueue;
+  return Percent(GuestsInLines(rows), places);
 }
 
 }  // namespace
@@ -78,9 +77,6 @@ void CountQueuedGuests(Owner owner, Callback onGuestJoined) {
 
 void CallShip() { Bus().Send(ConstString::CallShip, GameDataManager::GetAmountUserInShip()); }
 
-void GlideToShipLanding() {
-  CameraHandler::instance->CallbackCameraFollowPosition(ScenePart("posSwinDino"), false,
-                                                        Message{std::string(MessageName::kDummy), {}});
-}
+void GlideToShipLanding() { CameraHandler::instance->FlyTo(ScenePart("posSwinDino")); }
 
 }  // namespace cove

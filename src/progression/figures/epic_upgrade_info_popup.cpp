@@ -11,6 +11,7 @@
 #include "state/game_data_manager.h"
 #include "state/master.h"
 #include "ui/buttons/click.h"
+#include "ui/manager/catalogue.h"
 
 namespace cove {
 namespace {
@@ -18,8 +19,6 @@ namespace {
 constexpr int kGoldForBadge = 120;
 /// By then the attractions stand, and listen for their figures.
 constexpr float kAnnouncementDelay = 2;
-
-const auto& Attractions() { return GameDataManager::Instance->lstGameInParkData->lstGameInParkContentData; }
 
 }  // namespace
 
@@ -46,7 +45,7 @@ void EpicUpgradeInfoPopup::InitPopup(ConstructionType type) {
 }
 
 void EpicUpgradeInfoPopup::BuildCollection() {
-  for (int index = 0; const GameInParkData* game : Attractions()) {
+  for (int index = 0; const GameInParkData* game : AllAttractions()) {
     if (GameDataManager::IsGameBuilded(game->constructionType)) CreateRow(index);
     ++index;
   }
@@ -59,7 +58,7 @@ void EpicUpgradeInfoPopup::BuildCollection() {
 void EpicUpgradeInfoPopup::CreateRow(int index) {
   Object& row = Instantiate(Master::LoadPrefab("EpicUpgrade/EpicGame"), _parentListEpicUpgrade);
   row.SetSiblingIndex(index);
-  row.Get<EpicUpgradeGameUI>()->InitData(*Attractions()[static_cast<std::size_t>(index)]);
+  row.Get<EpicUpgradeGameUI>()->InitData(*AllAttractions()[static_cast<std::size_t>(index)]);
 }
 
 void EpicUpgradeInfoPopup::CollectTiles() {
@@ -68,9 +67,9 @@ void EpicUpgradeInfoPopup::CollectTiles() {
 }
 
 void EpicUpgradeInfoPopup::OnBuilt(ConstructionType type) {
-  const auto game = std::ranges::find(Attractions(), type, &GameInParkData::constructionType);
-  if (game == Attractions().end()) return;
-  CreateRow(static_cast<int>(game - Attractions().begin()));
+  const auto game = std::ranges::find(AllAttractions(), type, &GameInParkData::constructionType);
+  if (game == AllAttractions().end()) return;
+  CreateRow(static_cast<int>(game - AllAttractions().begin()));
   CollectTiles();
 
   const auto first = std::ranges::find_if(epicUpgradeUis, [&](const EpicUpgradeUI* tile) {

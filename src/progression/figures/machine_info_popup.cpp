@@ -13,7 +13,6 @@
 #include "state/usage_analytics.h"
 #include "ui/buttons/click.h"
 #include "ui/display/game_play_ui.h"
-#include "ui/popup/close_stack.h"
 
 namespace cove {
 
@@ -42,9 +41,8 @@ void MachineInfoPopup::OnFirstRun() {
 }
 
 void MachineInfoPopup::OpenMachineUi(const MachineData& machine) {
-  Show();
+  OpenPopup();
   _machineData = machine;
-  CloseStack::Push(*_closePopupBtn);
 
   _titleTxt->SetText(Localize(IsSpecial() ? "special_pet_pack" : "normal_pet_pack"));
   _descriptionTxt->SetText(Localize(IsSpecial() ? "special_pet_des" : "normal_pet_des"));
@@ -80,10 +78,8 @@ void MachineInfoPopup::SetStateNotification() {
 }
 
 void MachineInfoPopup::ClosePopup() {
-  CloseStack::Remove(*_closePopupBtn);
-  PlayClick();
+  Dismiss();
   Bus().Send(ConstString::UpdateListEpicData);
-  Hide();
 }
 
 }  // namespace cove

@@ -13,8 +13,8 @@ inline constexpr ButtonTints kMachineTints{.tooDear = Color::FromBytes(200, 200,
 /// Whether the badge of that kind of machine is lit.
 bool IsMachineAffordable(EpicMachineType type);
 
-/// One egg machine: what it holds, and the button that buys it.
-class MachineInfoPopup final : public Popup {
+/// One egg machine: what it holds, and the button that buys it. The shop opens and closes it.
+class MachineInfoPopup final : public ScreenPopup {
  public:
   void OpenMachineUi(const MachineData& machine);
   /// Does not look at the gold: the button's state is the guard.
@@ -25,8 +25,7 @@ class MachineInfoPopup final : public Popup {
 
  private:
   void OnFirstRun() override;
-  /// Only the shop opens it.
-  void InitPopup(ConstructionType /*type*/) override {}
+
   bool IsSpecial() const { return _machineData.EpicMachineType == EpicMachineType::SPECIAL_MACHINE; }
 
   Handle<Object> _collectorInfo;

@@ -17,26 +17,13 @@
 #include "state/master.h"
 #include "state/startup/scene_names.h"
 #include "state/usage_analytics.h"
-#include "ui/buttons/click.h"
-#include "ui/buttons/price_button.h"
-#include "ui/popup/close_stack.h"
+#include "ui/manager/catalogue.h"
 
 namespace cove {
-namespace {
-
-const std::vector<IslandItem>& Islands() { return GameDataManager::Instance->islandData->lstIslandData; }
-
-/// Null when every island is owned.
-const IslandItem* IslandForSale() {
-  const int owned = GameDataManager::currentAmountIsland;
-  return owned < RowCount(Islands()) ? &Islands()[owned] : nullptr;
-}
-
-}  // namespace
 
 void IslandInfoPopup::OnFirstRun() {
   AssignObjects();
-  Bus().Listen(ConstString::OpenIslandManager, this, [this] { InitPopup(); }, Takes::NextFrame);
+  Bus().Listen(ConstString::OpenIslandManager, this, [this] { OpenAtTheEnd(); }, Takes::NextFrame);
   Bus().Listen(
       ConstString::EventTotalMoneyChange, this, [this] { CheckNotificationBuildNewIsLand(); }, Takes::NextFrame);
   InitIslandItem();
@@ -50,7 +37,7 @@ void IslandInfoPopup::AssignObjects() {
 
 void IslandInfoPopup::InitIslandItem() {
   const Prefab rowTemplate = Master::LoadPrefab("Constructions/IslandItemUI");
-  const int rows = std::min(GameDataManager::currentAmountIsland + 1, RowCount(Islands()));
+  const int rows = std::min(GameDataManager::currentAmountIsland + 1, RowCount(AllIslands()));
   for (int index = 0; index < rows; ++index) {
     auto& row = *Instantiate(rowTemplate, _contentListIsland.Get()).Get<IslandItemUI>();
     row.index = index;
@@ -59,21 +46,13 @@ void IslandInfoPopup::InitIslandItem() {
   _closingRow = &Instantiate(Master::LoadPrefab("Constructions/HiddenIslandUI"), _contentListIsland.Get());
 }
 
-void IslandInfoPopup::InitPopup() {
+void IslandInfoPopup::OpenAtTheEnd() {
   OpenPopup();
   ScrollList::Reveal(*_closingRow);
 }
 
-void IslandInfoPopup::ClosePopup() {
-  CloseStack::Remove(*_closePopupBtn);
-  PlayClick();
-  Hide();
-}
-
 void IslandInfoPopup::CheckNotificationBuildNewIsLand() const {
-  if (const IslandItem* island = IslandForSale()) {
-    _notificationBuildNewIsLand->SetEnabled(CanPay(EconomyManager::CalculatorIsLandPrice(*island)));
-  }
+  if (IslandForSale() != nullptr) _notificationBuildNewIsLand->SetEnabled(CanPayNextIsland());
 }
 
 void IslandInfoPopup::BuyNewIsLand() {

@@ -13,12 +13,11 @@ class IslandInfoPopup final : public ScreenPopup, public IslandSeller {
  public:
   /// Pays, empties the park and has it rebuilt. All of it is written within one frame, so the save gets all or nothing.
   void BuyNewIsLand() override;
-  void ClosePopup() override;
+  void ClosePopup() override { Dismiss(); }
 
  private:
   void OnFirstRun() override;
-  void InitPopup(ConstructionType /*type*/) override {}
-  void InitPopup();
+  void OpenAtTheEnd();
 
   void AssignObjects();
   void InitIslandItem();

@@ -13,6 +13,7 @@
 #include "state/economy_manager.h"
 #include "state/game_data_manager.h"
 #include "ui/buttons/price_button.h"
+#include "ui/manager/catalogue.h"
 #include "ui/popup/parts.h"
 
 namespace cove {
@@ -33,7 +34,7 @@ void IslandItemUI::InitItem() {
   Bus().Listen(ConstString::EventTotalMoneyChange, this, [this] { CheckStatusButtonBuyNewIsland(); }, Takes::NextFrame);
 
   Object& row = GetObject();
-  _islandItem = &GameDataManager::Instance->islandData->lstIslandData.at(index);
+  _islandItem = &AllIslands().at(index);
   auto& icon = Part<Image>(row, "IconImg");
   icon.SetSprite(_islandItem->icon);
   icon.SetNativeSize();

@@ -57,17 +57,25 @@ void RandomItem::Offer(Operations& operations) {
 
 void RandomItem::OnTapItem() const {
   if (auto* manager = FindByType<RandomItemManager>()) manager->StartSpawnItem();
-  EffectManager::Instance->ShowMoneyEffect(_item->Position());
-  ObjectPool::Return(*_item);
-  AudioManager::PlayAudioSound("get reward");
+  ShowEffect();
+  ReturnItemToPool();
+  PlaySound();
 }
+
+void RandomItem::ShowEffect() const { EffectManager::Instance->ShowMoneyEffect(_item->Position()); }
+
+void RandomItem::ReturnItemToPool() const { ObjectPool::Return(*_item); }
+
+void RandomItem::PlaySound() { AudioManager::PlayAudioSound("get reward"); }
 
 void RandomItemSection::Offer(Operations& operations) {
   operations("StartSpawnItem", [this] { StartSpawnItem(); });
 }
 
-void RandomItemSection::OnCreate() {
-  if (const auto* manager = FindByType<RandomItemManager>()) _odds = manager->Odds();
+void RandomItemSection::GetReferences() {
+  const auto* manager = FindByType<RandomItemManager>();
+  if (manager == nullptr) return;
+  _odds = {manager->MinTimeSpawn(), manager->MaxTimeSpawn(), manager->MinChanceOfSpawn(), manager->MaxChanceOfSpawn()};
 }
 
 Routine RandomItemSection::SpawnWhenDue() {

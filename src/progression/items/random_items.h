@@ -26,7 +26,10 @@ class RandomItemManager final : public Component {
   /// One more item will come.
   void StartSpawnItem() { StartRoutine(this, SpawnWhenDue()); }
   void InitItemOnStart();
-  const SpawnOdds& Odds() const { return _odds; }
+  float MinTimeSpawn() const { return _odds.minTimeSpawn; }
+  float MaxTimeSpawn() const { return _odds.maxTimeSpawn; }
+  float MinChanceOfSpawn() const { return _odds.minChanceOfSpawn; }
+  float MaxChanceOfSpawn() const { return _odds.maxChanceOfSpawn; }
 
   void Describe(Fields& fields) override;
 
@@ -52,6 +55,10 @@ class RandomItem final : public Component {
   void Offer(Operations& operations) override;
 
  private:
+  void ShowEffect() const;
+  void ReturnItemToPool() const;
+  static void PlaySound();
+
   Handle<Object> _item;
 };
 
@@ -64,7 +71,8 @@ class RandomItemSection final : public Component {
   void Offer(Operations& operations) override;
 
  private:
-  void OnCreate() override;
+  void OnCreate() override { GetReferences(); }
+  void GetReferences();
   Routine SpawnWhenDue();
 
   SpawnOdds _odds;

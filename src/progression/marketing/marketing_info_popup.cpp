@@ -13,8 +13,6 @@
 #include "engine/text/text.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/image.h"
-#include "engine/widgets/rect.h"
-#include "engine/widgets/widget_tweens.h"
 #include "state/const_string.h"
 #include "state/data/campaign_data.h"
 #include "state/data/table.h"
@@ -30,9 +28,7 @@ namespace {
 
 constexpr std::string_view kCampaignButtons[] = {"BgNewPagerBtn", "BgRadioBtn", "BgTvBtn", "BgSmartphoneBtn"};
 constexpr float kStartUpSeconds = 0.5F;
-constexpr float kSlideSeconds = 0.5F;
 constexpr int kMinute = 60;
-constexpr int kHour = 60 * kMinute;
 
 const CampaignData& Campaign(int index) {
   return *NearestRow(GameDataManager::Instance->lstMarketingCampaignData->lstMarketingCampaignData, index);
@@ -73,10 +69,7 @@ void MarketingInfoPopup::AssignObject() {
   _tickImg = &Part(tab, "TickImg");
   _lstTickPosition = &Part(tab, "LstPositionTick");
 
-  Object& countdown = ScenePart("CountDownMarketing");
-  _countDownRtf = countdown.Get<Rect>();
-  _countDownMarketingTxt = &Part<Text>(countdown, "TimeTxt");
-  _countDownPos = _countDownRtf->AnchoredPosition();
+  _countDownMarketingTxt = &Part<Text>(_countDownMarketing.Bind("CountDownMarketing"), "TimeTxt");
 
   _buyCampaignBtn->Clicked().Subscribe(this, [this] { BuyCampaign(); });
   for (int i = 0; i < std::ssize(kCampaignButtons); ++i) {
@@ -176,12 +169,7 @@ void MarketingInfoPopup::UpdateTimeCountDown(int seconds) const {
   const double duration = Campaign(GameDataManager::idMarketingCampaignRunning).timeCampain * kMinute;
   _currentTimeTxt->SetText(fmt::format("{}m {}s", seconds / kMinute, seconds % kMinute));
   _bgFillAmountImg->SetFill(static_cast<float>(seconds / duration));
-  _countDownMarketingTxt->SetText(
-      fmt::format("{:02}:{:02}:{:02}", seconds / kHour, seconds % kHour / kMinute, seconds % kMinute));
-}
-
-void MarketingInfoPopup::SlideCountdownTo(float x) const {
-  TweenAnchoredX(*_countDownRtf, x, kSlideSeconds).With(Ease::OutCubic);
+  _countDownMarketingTxt->SetText(ClockText(seconds));
 }
 
 void MarketingInfoPopup::SendEventTimeSpawnCarChange() {

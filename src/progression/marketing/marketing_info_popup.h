@@ -1,13 +1,13 @@
 #pragma once
 
 #include "engine/core/routine.h"
+#include "ui/display/sliding_widgets.h"
 #include "ui/manager/manager_tab.h"
 
 namespace cove {
 
 class Button;
 class LocalizedText;
-class Rect;
 class Text;
 
 /// The manager popup's marketing tab, which also runs the campaign and its countdown on the display. A campaign brings
@@ -42,9 +42,8 @@ class MarketingInfoPopup final : public ManagerTab {
   Routine IeStartAnimTimeCampaign();
   void EndCampaign() const;
   void UpdateTimeCountDown(int seconds) const;
-  void AppearUiCountDownMarketing() const { SlideCountdownTo(_countDownPos.x + rangeMoveCountDown); }
-  void HideUiCountDownMarketing() const { SlideCountdownTo(_countDownPos.x); }
-  void SlideCountdownTo(float x) const;
+  void AppearUiCountDownMarketing() { _countDownMarketing.SlideTo({rangeMoveCountDown, 0}); }
+  void HideUiCountDownMarketing() { _countDownMarketing.SlideTo(Vec2(0)); }
   static void SendEventTimeSpawnCarChange();
 
   Handle<Object> _popupGroup;
@@ -62,10 +61,8 @@ class MarketingInfoPopup final : public ManagerTab {
   int _currentIndexCampaign = 0;
 
   RoutineHandle _lastRoutine;
-  Handle<Rect> _countDownRtf;
+  SlidingWidget _countDownMarketing;
   Handle<Text> _countDownMarketingTxt;
-  /// Where the display's countdown waits out of sight.
-  Vec2 _countDownPos{0};
 };
 
 }  // namespace cove

@@ -1,10 +1,9 @@
 #include "progression/quests/quest_home_ui.h"
 
 #include <algorithm>
-#include <array>
 #include <utility>
 
-#include "engine/scene/world.h"
+#include "engine/core/message_bus.h"
 #include "engine/text/text.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/image.h"
@@ -15,8 +14,8 @@
 #include "progression/quests/slide.h"
 #include "state/common.h"
 #include "state/game_data_manager.h"
-#include "state/messages.h"
 #include "ui/buttons/click.h"
+#include "ui/manager/catalogue.h"
 
 namespace cove {
 namespace {
@@ -41,26 +40,6 @@ constexpr float kClaimAppearSeconds = 0.2F;
 /// For a card that enters with its target reached.
 constexpr float kClaimFollowSeconds = 0.1F;
 constexpr float kClaimHideSeconds = 0.05F;
-
-/// Where a message sends the card of each slot; nothing for the slot that has been emptied.
-struct Recentring {
-  std::string_view message;
-  std::array<std::optional<float>, kLastSlot + 1> x;
-};
-constexpr Recentring kRecentrings[] = {
-    {ConstString::ResortQuestCase1, {0.0F, 0.0F, 0.0F}},
-    {ConstString::ResortQuestCase2MoveLeft, {std::nullopt, -kPairX, kPairX}},
-    {ConstString::ResortQuestCase2MoveRight, {-kPairX, kPairX, std::nullopt}},
-    {ConstString::ResortQuestCase2MoveCenter, {-kPairX, std::nullopt, kPairX}},
-};
-
-constexpr std::pair<ConstructionType, std::string_view> kCameraTargets[] = {
-    {CAR_PARK, "Car park Collider"},        {ENTRANCE_TICKETS, "Ticket Collider"},
-    {ROLLER_COASTER, "Section 1 Collider"}, {GROUND_FERRIS, "Section 2 Collider"},
-    {WHEEL, "Section 3 Collider"},          {BALLOON, "Section 4 Collider"},
-    {UpDownGame, "Section 5 Collider"},     {CINEMA, "Section 6 Collider"},
-    {WATER_DINO, "Section 9 Collider"},
-};
 
 }  // namespace
 
@@ -93,13 +72,21 @@ void QuestHomeUI::PlaceInSlot(int slot) const {
 }
 
 void QuestHomeUI::ListenForRecentring() {
-  for (const Recentring& recentring : kRecentrings) {
-    const auto move = [this, &recentring] {
-      if (const auto x = recentring.x[std::min(index, kLastSlot)]) TweenAnchoredX(*Get<Rect>(), *x, kRecentreSeconds);
-    };
-    Bus().Listen(recentring.message, this, move, Takes::NextFrame);
-  }
+  const auto listen = [this](std::string_view name, auto handler) {
+    Bus().Listen(name, this, handler, Takes::NextFrame);
+  };
+  listen(ConstString::ResortQuestCase1, &QuestHomeUI::CallbackResortQuestCase1);
+  listen(ConstString::ResortQuestCase2MoveLeft, &QuestHomeUI::CallbackResortQuestCase2MoveLeft);
+  listen(ConstString::ResortQuestCase2MoveRight, &QuestHomeUI::CallbackResortQuestCase2MoveRight);
+  listen(ConstString::ResortQuestCase2MoveCenter, &QuestHomeUI::CallbackResortQuestCase2MoveCenter);
 }
+
+void QuestHomeUI::RecentreAsPair(int leftSlot, int rightSlot) const {
+  if (index == leftSlot) RecentreTo(-kPairX);
+  if (index == rightSlot) RecentreTo(kPairX);
+}
+
+void QuestHomeUI::RecentreTo(float x) const { TweenAnchoredX(*Get<Rect>(), x, kRecentreSeconds); }
 
 void QuestHomeUI::Enter() {
   HideClaimButton();
@@ -161,15 +148,9 @@ void QuestHomeUI::CheckPanCamera() const {
   const ConstructionType type = questObject.ConstructionType;
   if (type != CAR_PARK && type != ENTRANCE_TICKETS && !GameDataManager::IsGameBuilded(type)) return;
   Object* target = GetObjCameraFollow(type);
-  if (target == nullptr || !CameraHandler::instance) return;
-  CameraHandler::instance->CallbackCameraFollowPosition(*target, false, Message{std::string(MessageName::kDummy), {}});
+  if (target != nullptr && CameraHandler::instance) CameraHandler::instance->FlyTo(*target);
 }
 
-Object* QuestHomeUI::GetObjCameraFollow(ConstructionType type) {
-  for (const auto& [kind, name] : kCameraTargets) {
-    if (kind == type) return TheWorld().Find(name);
-  }
-  return nullptr;
-}
+Object* QuestHomeUI::GetObjCameraFollow(ConstructionType type) { return CameraTargetOf(type); }
 
 }  // namespace cove

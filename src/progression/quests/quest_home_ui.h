@@ -28,6 +28,13 @@ class QuestHomeUI final : public QuestCard {
 
   void ShowReward() const;
   void ListenForRecentring();
+  // When a claimed card is not replaced: one card is left, or those of two slots.
+  void CallbackResortQuestCase1() { RecentreTo(0); }
+  void CallbackResortQuestCase2MoveLeft() { RecentreAsPair(1, 2); }
+  void CallbackResortQuestCase2MoveRight() { RecentreAsPair(0, 1); }
+  void CallbackResortQuestCase2MoveCenter() { RecentreAsPair(0, 2); }
+  void RecentreAsPair(int leftSlot, int rightSlot) const;
+  void RecentreTo(float x) const;
   void Enter();
   void HideClaimButton();
   void AnimButtonClaimAppear(float seconds);

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "engine/particles/particle_system.h"
 #include "engine/scene/world.h"
 #include "progression/quests/quest_home_ui.h"
 #include "progression/quests/quest_manager.h"
@@ -13,14 +12,6 @@
 #include "ui/offer/dialog_manager.h"
 
 namespace cove {
-namespace {
-
-void ShowerReward(bool isMoney) {
-  if (const auto* dialog = FindByType<DialogManager>())
-    (isMoney ? dialog->particleMoney : dialog->particleGold)->Play();
-}
-
-}  // namespace
 
 void QuestInfoPopup::OnFirstRun() {
   SetUpQuestScreen("ListQuestHome");
@@ -58,7 +49,7 @@ void QuestInfoPopup::HandlerAnimItemClaim(int index) {
   isQuestClaimMoving = true;
   const Handle<QuestHomeUI> card = _listQuestHome[position];
   card->Leave(this, [this, card, index] {
-    ShowerReward(card->PaysMoney());
+    if (const auto* dialog = FindByType<DialogManager>()) dialog->ShowerReward(card->PaysMoney());
     isQuestClaimMoving = false;
     UpdateIndexListQuestHomeAgain(index);
     card->GetObject().Destroy();

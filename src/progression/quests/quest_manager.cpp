@@ -12,6 +12,7 @@
 #include "state/data/table.h"
 #include "state/game_data_manager.h"
 #include "state/messages.h"
+#include "ui/manager/catalogue.h"
 #include "ui/popup/records.h"
 
 namespace cove {
@@ -127,7 +128,7 @@ std::optional<QuestObject> QuestManager::CalculatorNextQuest(int index) {
 
 void QuestManager::RegisterEventVisitorGame() {
   // Those not yet built too, so that each is counted from its build on.
-  for (const GameInParkData* game : GameDataManager::Instance->lstGameInParkData->lstGameInParkContentData) {
+  for (const GameInParkData* game : AllAttractions()) {
     const ConstructionType type = game->constructionType;
     Bus().Listen(MessageName::GuestInQueue(type), this, [type] { CountVisitor(type); }, Takes::NextFrame);
   }

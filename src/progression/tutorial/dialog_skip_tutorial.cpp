@@ -4,6 +4,7 @@
 #include "engine/machine/store.h"
 #include "engine/scene/world.h"
 #include "engine/widgets/button.h"
+#include "park/constructions/rides/tracked_rides.h"
 #include "state/common.h"
 #include "state/game_data_manager.h"
 #include "state/startup/scene_names.h"
@@ -32,7 +33,7 @@ void DialogSkipTutorial::ShowQuestion(bool shown) const {
 }
 
 void DialogSkipTutorial::SkipTutorial() {
-  TheStore().SetInt("FirstTimePlayRoller", 1);
+  TheStore().SetInt(SplineGameShowPeople::kFirstTimePlayRoller, 1);
   GameDataManager::totalMoney += kStartingGift;
   GameDataManager::SaveData();
   Time().SetScale(1);

@@ -14,6 +14,7 @@
 #include "state/game_data_manager.h"
 #include "state/usage_analytics.h"
 #include "ui/popup/parts.h"
+#include "ui/popup/popup.h"
 
 namespace cove {
 namespace {
@@ -63,7 +64,7 @@ Routine TutorialUIController::OpenConstruction(ConstructionType type, std::strin
   Part(GetObject(), notice).SetActive(true);
   co_await GuideToMiddle();
   Part(GetObject(), notice).SetActive(false);
-  Bus().Send(ConstString::OpenPopupConstruction, type);
+  OpenPopupOf(type);
 }
 
 Routine TutorialUIController::UpgradeCoaster() {
@@ -73,7 +74,7 @@ Routine TutorialUIController::UpgradeCoaster() {
 }
 
 Routine TutorialUIController::CloseCoaster() {
-  co_await Guide(&ScenePart("GameInParkInfoPopup/ClosePopupGameInPark"), "HandTutorialCloseStep5");
+  co_await GuideAndClick("GameInParkInfoPopup/ClosePopupGameInPark", "HandTutorialCloseStep5");
   SetCoasterDuration(kUsualRideSeconds);
   GlideTo("Car park Collider");
   Part(GetObject(), "NotificationTutorialCarPark").SetActive(true);
@@ -86,18 +87,18 @@ Routine TutorialUIController::UpgradeCarPark() {
 }
 
 Routine TutorialUIController::CloseCarPark() {
-  co_await Guide(&ScenePart("ParkingInfoPopup/ClosePopup"), "HandTutorialCloseStep5");
+  co_await GuideAndClick("ParkingInfoPopup/ClosePopup", "HandTutorialCloseStep5");
   GlideTo("Ticket Collider");
   co_await NextStepAfter(0.8);
 }
 
 Routine TutorialUIController::RunCampaign() {
-  co_await Guide(&ScenePart("BgRadioBtn"), "HandTutorialMarketingOption2");
+  co_await GuideAndClick("BgRadioBtn", "HandTutorialMarketingOption2");
   GameDataManager::totalMoney += kCampaignGift;
   ScenePart("PriceBuyCampaignTxt").SetActive(false);
-  co_await Guide(&ScenePart("BuyCampaignBtn"), "HandTutorialSubmitMarketing");
+  co_await GuideAndClick("BuyCampaignBtn", "HandTutorialSubmitMarketing");
   Bus().Send(ConstString::SpawnGuestForTutorial);
-  co_await Guide(&ScenePart("ThemeParkManagerInfoPopup/ClosePopup"), "HandTutorialClosePopupFull");
+  co_await GuideAndClick("ThemeParkManagerInfoPopup/ClosePopup", "HandTutorialClosePopupFull");
   ScenePart("PriceBuyCampaignTxt").SetActive(true);
   GameDataManager::totalMoney -= kCampaignCost;
   co_await NextStepAfter(5);
@@ -106,8 +107,8 @@ Routine TutorialUIController::RunCampaign() {
 Routine TutorialUIController::BuildBooth() {
   GlideTo("NotificationTutorialTicket");
   co_await OpenConstruction(ConstructionType::ENTRANCE_TICKETS, "NotificationTutorialTicket");
-  co_await Guide(&ScenePart("BuildingBtn"), "HandTutorialBuildNewTicket");
-  co_await Guide(&ScenePart("EntranceTicketInfoPopup/ClosePopup"), "HandCloseTicketEntrance");
+  co_await GuideAndClick("BuildingBtn", "HandTutorialBuildNewTicket");
+  co_await GuideAndClick("EntranceTicketInfoPopup/ClosePopup", "HandCloseTicketEntrance");
   GlideTo("NotificationTutorialCameraShoot");
   co_await NextStepAfter(1);
 }

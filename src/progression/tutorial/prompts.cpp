@@ -6,13 +6,13 @@
 #include "state/common.h"
 #include "state/const_string.h"
 #include "state/data/game_in_park_data.h"
-#include "state/data/island_data.h"
-#include "state/economy_manager.h"
 #include "state/game_data_manager.h"
-#include "state/messages.h"
+#include "ui/buttons/price_button.h"
 #include "ui/manager/build_new_game_ui.h"
+#include "ui/manager/catalogue.h"
 #include "ui/offer/dialog_manager.h"
 #include "ui/popup/parts.h"
+#include "ui/popup/popup.h"
 
 namespace cove {
 namespace {
@@ -64,11 +64,17 @@ void TutorialUIController::FirePrompt() {
   Bus().Send(ConstString::CloseAllPopup);
 }
 
+void TutorialUIController::EndPrompt() {
+  _tutorialLayer->SetActive(false);
+  HandOver();
+  CameraHandler::instance->isCameraFollowObject = false;
+}
+
 void TutorialUIController::CallBackTotalMoneyChangeForTutorialBuildNewGame() {
-  const GameInParkData& second = *GameDataManager::Instance->lstGameInParkData->lstGameInParkContentData.at(1);
+  const GameInParkData& second = *AllAttractions().at(1);
   const bool isBuilt = GameDataManager::IsGameBuilded(second.constructionType);
   if (GameDataManager::isTutorialBuildNewGameShowed) return;
-  if (!isBuilt && (GameDataManager::totalMoney < second.priceBuilding.value || !MayPrompt())) return;
+  if (!isBuilt && (!CanPay(second.priceBuilding.value) || !MayPrompt())) return;
 
   GameDataManager::isTutorialBuildNewGameShowed = true;
   Bus().Unlisten(ConstString::EventTotalMoneyChange, this,
@@ -82,10 +88,8 @@ void TutorialUIController::CallBackTotalMoneyChangeForTutorialBuildNewGame() {
 }
 
 void TutorialUIController::CallBackTotalMoneyChangeForTutorialBuildNewIsland() {
-  const std::vector<IslandItem>& islands = GameDataManager::Instance->islandData->lstIslandData;
-  const int next = GameDataManager::currentAmountIsland;
-  if (GameDataManager::isTutorialBuildNewIslandShowed || Common::IsInfinityMoney || next >= std::ssize(islands)) return;
-  if (GameDataManager::totalMoney < EconomyManager::CalculatorIsLandPrice(islands[next]) || !MayPrompt()) return;
+  if (GameDataManager::isTutorialBuildNewIslandShowed || Common::IsInfinityMoney) return;
+  if (!CanPayNextIsland() || !MayPrompt()) return;
 
   GameDataManager::isTutorialBuildNewIslandShowed = true;
   Bus().Unlisten(ConstString::EventTotalMoneyChange, this,
@@ -94,8 +98,7 @@ void TutorialUIController::CallBackTotalMoneyChangeForTutorialBuildNewIsland() {
 }
 
 Routine TutorialUIController::StepTutorial13() {
-  CameraHandler::instance->CallbackCameraFollowPosition(ScenePart("BuildManagerCollider"), false,
-                                                        Message{std::string(MessageName::kDummy)});
+  CameraHandler::instance->FlyTo(ScenePart("BuildManagerCollider"));
   co_await kFlightToManager;
   while (CameraHandler::instance->isCameraFollowObject) co_await NextFrame{};
   co_await GuideToMiddle();
@@ -103,7 +106,7 @@ Routine TutorialUIController::StepTutorial13() {
 }
 
 Routine TutorialUIController::OpenBuildingManager() {
-  Bus().Send(ConstString::OpenPopupConstruction, ConstructionType::MANAGERMENT);
+  OpenPopupOf(ConstructionType::MANAGERMENT);
   const std::vector<BuildNewGameUI*> newestFirst = FindAllByType<BuildNewGameUI>();
   co_await Guide(&Part(newestFirst.at(newestFirst.size() - 2)->GetObject(), "BuildNewGameBtn"),
                  "HandTutorialBuildNewGame");
@@ -123,9 +126,7 @@ void TutorialUIController::CloseBuildingManager() {
 
 void TutorialUIController::StepTutorial14() {
   ArmIslandPrompt();
-  _tutorialLayer->SetActive(false);
-  HandOver();
-  CameraHandler::instance->isCameraFollowObject = false;
+  EndPrompt();
 }
 
 Routine TutorialUIController::StepTutorial15() {
@@ -135,9 +136,7 @@ Routine TutorialUIController::StepTutorial15() {
 
 void TutorialUIController::OpenBuildIsland() {
   Common::IsTutorialShowing = false;
-  _tutorialLayer->SetActive(false);
-  HandOver();
-  CameraHandler::instance->isCameraFollowObject = false;
+  EndPrompt();
 }
 
 }  // namespace cove

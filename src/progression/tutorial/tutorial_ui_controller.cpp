@@ -13,6 +13,7 @@
 #include "state/data/game_in_park_data.h"
 #include "state/data/tutorial_step_data.h"
 #include "state/game_data_manager.h"
+#include "ui/buttons/click.h"
 #include "ui/display/game_play_ui.h"
 #include "ui/popup/parts.h"
 
@@ -51,7 +52,16 @@ void TutorialUIController::InitData() {
   Bus().Listen(ConstString::NextStepTutorial, this, &TutorialUIController::CallbackNextStepTutorial, Takes::NextFrame);
   Bus().Listen(ConstString::CameraFollowObject, this, &TutorialUIController::CallbackCameraFollowObject,
                Takes::NextFrame);
-  _tapLayer->GetObject().GetOrAdd<EventTrigger>().On(Trigger::Click, this, [this] { HandlerNextEvent(); });
+  InitDataEventBg();
+}
+
+void TutorialUIController::InitDataEventBg() {
+  _tapLayer->GetObject().GetOrAdd<EventTrigger>().On(Trigger::Click, this,
+                                                     [this] { CallBackEventClickBackgroundTutorial(); });
+}
+
+void TutorialUIController::CallBackEventClickBackgroundTutorial() {
+  if (_dialog.IsOpen()) HandlerNextEvent();
 }
 
 void TutorialUIController::CallbackNextStepTutorial() {
@@ -76,7 +86,6 @@ void TutorialUIController::InitStateDialog() {
 }
 
 void TutorialUIController::HandlerNextEvent() {
-  if (!_dialog.IsOpen()) return;
   _dialog.Advance();
   if (_dialog.IsOpen()) return;
   Time().SetScale(1);
@@ -107,7 +116,7 @@ Routine TutorialUIController::HandlerEventFinishDialogTutorial() {
       co_await CloseCarPark();
       break;
     case 9:
-      co_await Guide(&ScenePart("MarketingBtn"), "HandTutorialMarketing", 1, Then::NextStep);
+      co_await GuideAndClick("MarketingBtn", "HandTutorialMarketing", Then::NextStep);
       break;
     case 10:
       co_await RunCampaign();
@@ -141,6 +150,11 @@ Routine TutorialUIController::Guide(Handle<Object> control, std::string_view han
   while (highlight && highlight->turnDestroy > 0) co_await NextFrame{};
   pointer->Hide();
   SetDark(false);
+}
+
+Routine TutorialUIController::GuideAndClick(std::string_view control, std::string_view hand, Then then) {
+  co_await Guide(&ScenePart(control), hand, 1, then);
+  PlayClick();
 }
 
 Routine TutorialUIController::GuideToMiddle() {

@@ -36,6 +36,8 @@ class TutorialUIController final : public Component {
   void OnFirstRun() override { StartRoutine(this, Begin()); }
   Routine Begin();
   void InitData();
+  void InitDataEventBg();
+  void CallBackEventClickBackgroundTutorial();
   void CallbackNextStepTutorial();
   void CallbackCameraFollowObject(const TutorialInfoCarAndGuest& info);
   void InitStateDialog();
@@ -44,6 +46,8 @@ class TutorialUIController final : public Component {
 
   /// Lifts the control out of the dark and points the hand of that name at it, until it has taken its taps.
   Routine Guide(Handle<Object> control, std::string_view hand, int taps = 1, Then then = Then::Return);
+  /// The same for one tap on the scene's control at that path, which the tutorial answers with a click of its own.
+  Routine GuideAndClick(std::string_view control, std::string_view hand, Then then = Then::Return);
   /// Waits for a tap on what the camera looks at.
   Routine GuideToMiddle();
   /// Leaves the park to the player.
@@ -73,6 +77,7 @@ class TutorialUIController final : public Component {
   void CallBackTotalMoneyChangeForTutorialBuildNewIsland();
   static bool MayPrompt();
   static void FirePrompt();
+  void EndPrompt();
   Routine StepTutorial13();
   Routine OpenBuildingManager();
   Routine AfterBuilding();

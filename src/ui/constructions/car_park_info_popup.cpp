@@ -64,12 +64,8 @@ void CarParkInfoPopup::OnFirstRun() {
 
 void CarParkInfoPopup::OnOpening(ConstructionType /*type*/) {
   OnRequest(UpgradeType::_UPGRADE_PARKING_SPACE, [this] { CallbackUpgradeParkSpace(); });
-  OnRequest(UpgradeType::_UPGRADE_SECURITY_CAMERA, [this] {
-    BuySecurity(State::isUpgradeSecurityCamera, CarParkData().securityCameraPrice, ConstString::UpgradeCamera);
-  });
-  OnRequest(UpgradeType::_UPGRADE_SECURITY_GUARD, [this] {
-    BuySecurity(State::isUpgradeSecurityGuard, CarParkData().guardCameraPrice, ConstString::UpgradeSecurity);
-  });
+  OnRequest(UpgradeType::_UPGRADE_SECURITY_CAMERA, [this] { CallbackUpgradeSecurityCamera(); });
+  OnRequest(UpgradeType::_UPGRADE_SECURITY_GUARD, [this] { CallbackUpgradeGuardCamera(); });
   _maxLevelTxt->SetText(fmt::format("{} {}", Localize("level"), LevelCount()));
   ShowFigures();
   ShowOccupied();
@@ -117,6 +113,14 @@ void CarParkInfoPopup::CallbackUpgradeParkSpace() {
   ShowFigures();
   _priceSparkle.Play();
   _levelBar.Celebrate();
+}
+
+void CarParkInfoPopup::CallbackUpgradeSecurityCamera() {
+  BuySecurity(State::isUpgradeSecurityCamera, CarParkData().securityCameraPrice, ConstString::UpgradeCamera);
+}
+
+void CarParkInfoPopup::CallbackUpgradeGuardCamera() {
+  BuySecurity(State::isUpgradeSecurityGuard, CarParkData().guardCameraPrice, ConstString::UpgradeSecurity);
 }
 
 void CarParkInfoPopup::BuySecurity(Stored<bool>& isBought, double price, std::string_view announcement) {

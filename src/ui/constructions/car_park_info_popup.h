@@ -22,6 +22,8 @@ class CarParkInfoPopup final : public ConstructionPopup {
   void ShowFigures() const;
   void ShowOccupied() const;
   void CallbackUpgradeParkSpace();
+  void CallbackUpgradeSecurityCamera();
+  void CallbackUpgradeGuardCamera();
   void BuySecurity(Stored<bool>& isBought, double price, std::string_view announcement);
   void CountCarIn();
   void CountCarOut();

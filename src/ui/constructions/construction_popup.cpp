@@ -57,9 +57,8 @@ void ConstructionPopup::ClosePopup() {
   PlayClick();
   _bgClosePopup->SetCatchesTaps(false);
   _popupAnim->ClosePopup([this] {
-    Hide();
     _bgClosePopup->GetObject().SetActive(false);
-    Bus().Send(ConstString::ClosePopupConstruction);
+    Popup::ClosePopup();
   });
 }
 

@@ -83,8 +83,7 @@ void GameInParkInfoPopup::OnOpening(ConstructionType type) {
   _gameInParkData = State::GetGameInParkDataFromConstructionType(type);
   const GameInParkData& data = *_gameInParkData;
 
-  ListenWhileOpen(MessageName::BuyTicket(type),
-                  [this] { State::totalMoney += EconomyManager::CalculatorIncomeGameInPark(*_gameInParkData); });
+  ListenWhileOpen(MessageName::BuyTicket(type), [this] { CallbackBuyNewTicket(); });
   OnRequest(UpgradeType::_UPGRADE_TICKET_PRICE, [this] { CallbackUpgradeUpgradeTicketPrice(); });
   OnRequest(UpgradeType::_UPGRADE_SEATING, [this] { CallbackUpgradeSeating(); });
   OnRequest(UpgradeType::_UPGRADE_QUEUE, [this] { CallbackUpgradeQueue(); });
@@ -173,6 +172,10 @@ void GameInParkInfoPopup::AnnounceDevelopment() const {
       .From(_slideUpStartX)
       .With(Ease::OutCubic)
       .OnComplete(this, [this] { _slideUP->GetObject().SetActive(false); });
+}
+
+void GameInParkInfoPopup::CallbackBuyNewTicket() const {
+  State::totalMoney += EconomyManager::CalculatorIncomeGameInPark(*_gameInParkData);
 }
 
 void GameInParkInfoPopup::CallbackUpgradeUpgradeTicketPrice() {

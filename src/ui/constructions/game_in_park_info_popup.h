@@ -32,6 +32,7 @@ class GameInParkInfoPopup final : public ConstructionPopup {
   void ShowDetail() const;
   void AnnounceDevelopment() const;
 
+  void CallbackBuyNewTicket() const;
   void CallbackUpgradeUpgradeTicketPrice();
   void CallbackUpgradeSeating();
   void CallbackUpgradeQueue();

@@ -67,11 +67,6 @@ void RestroomInfoPopup::InitPopup(ConstructionType type) {
   UpdateStateUpgradeButton();
 }
 
-void RestroomInfoPopup::ClosePopup() {
-  Hide();
-  Bus().Send(ConstString::ClosePopupConstruction);
-}
-
 void RestroomInfoPopup::UpdateStateUpgradeButton() const {
   if (IsAtLastLevel()) {
     _level.ShowMaximum();

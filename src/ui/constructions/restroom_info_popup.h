@@ -10,9 +10,6 @@ class Text;
 /// Sells the restroom's levels and toilets, which show nowhere else. It has no transition, backdrop or sound, and the
 /// back key does not close it.
 class RestroomInfoPopup final : public Popup {
- public:
-  void ClosePopup() override;
-
  private:
   /// A white button that is tinted, and says "max" in place of its price.
   struct Offering {

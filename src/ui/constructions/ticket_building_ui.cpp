@@ -121,4 +121,10 @@ void TicketBuildingUI::CallbackUpdateStateUiPeopleInQueue(int guests) {
   Bus().Send(ConstString::CheckAdsFreeCheckIn);
 }
 
+int GuestsInLines(const std::vector<Handle<TicketBuildingUI>>& rows) {
+  int guests = 0;
+  for (const Handle<TicketBuildingUI>& row : rows) guests += row ? row->amountUserInQueue : 0;
+  return guests;
+}
+
 }  // namespace cove

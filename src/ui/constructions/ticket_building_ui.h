@@ -41,4 +41,7 @@ class TicketBuildingUI final : public Component {
   Handle<Object> _overLoadStatus;
 };
 
+/// At all of those booths together.
+int GuestsInLines(const std::vector<Handle<TicketBuildingUI>>& rows);
+
 }  // namespace cove

@@ -12,7 +12,6 @@
 #include "presentation/money_effect.h"
 #include "state/common.h"
 #include "state/const_string.h"
-#include "state/data/island_data.h"
 #include "state/data/table.h"
 #include "state/economy_manager.h"
 #include "state/game_data_manager.h"
@@ -20,6 +19,7 @@
 #include "state/util.h"
 #include "ui/buttons/click.h"
 #include "ui/buttons/price_button.h"
+#include "ui/manager/catalogue.h"
 #include "ui/popup/close_stack.h"
 #include "ui/popup/popup.h"
 
@@ -139,11 +139,7 @@ void GamePlayUI::CallBackEnableFreeCheckIn() {
 }
 
 void GamePlayUI::UpdateIslandHint() {
-  if (GameDataManager::isHandSkipTutAppear) return;
-  const std::vector<IslandItem>& islands = GameDataManager::Instance->islandData->lstIslandData;
-  const int next = GameDataManager::currentAmountIsland;
-  _handSkipTut->SetActive(next < RowCount(islands) &&
-                          CanPay(EconomyManager::CalculatorIsLandPrice(NearestRow(islands, next))));
+  if (!GameDataManager::isHandSkipTutAppear) _handSkipTut->SetActive(CanPayNextIsland());
 }
 
 void GamePlayUI::OpenIslands() const {

@@ -19,7 +19,7 @@
 #include "ui/buttons/click.h"
 #include "ui/buttons/price_button.h"
 #include "ui/display/game_play_ui.h"
-#include "ui/manager/attraction_picture.h"
+#include "ui/manager/catalogue.h"
 #include "ui/manager/theme_park_manager_info_popup.h"
 #include "ui/popup/parts.h"
 
@@ -29,11 +29,6 @@ namespace {
 constexpr std::size_t kLockedBackground = 0;
 constexpr std::size_t kOpenBackground = 1;
 constexpr float kFirstBuildSeconds = 3;
-
-constexpr std::pair<ConstructionType, std::string_view> kFlightTargets[] = {
-    {ConstructionType::GROUND_FERRIS, "Section 2 Collider"}, {ConstructionType::WHEEL, "Section 3 Collider"},
-    {ConstructionType::BALLOON, "Section 4 Collider"},       {ConstructionType::UpDownGame, "Section 5 Collider"},
-    {ConstructionType::CINEMA, "Section 6 Collider"},        {ConstructionType::WATER_DINO, "Section 9 Collider"}};
 
 bool Holds(const std::vector<GameInParkData*>& games, ConstructionType type) {
   return std::ranges::find(games, type, &GameInParkData::constructionType) != games.end();
@@ -46,7 +41,7 @@ void BlockTaps(bool blocked) {
 }  // namespace
 
 void BuildNewGameUI::InitData(int indexBuilding) {
-  gameInParkData = GameDataManager::Instance->lstGameInParkData->lstGameInParkContentData.at(indexBuilding);
+  gameInParkData = AllAttractions().at(indexBuilding);
   _isGameBuild = GameDataManager::IsGameBuilded(gameInParkData->constructionType);
 
   Object& card = GetObject();
@@ -149,17 +144,12 @@ bool BuildNewGameUI::IsGameAvailableIsland() const {
 }
 
 const IslandItem* BuildNewGameUI::GetIslandDataFromGameInParkData() const {
-  for (const IslandItem& island : GameDataManager::Instance->islandData->lstIslandData) {
+  for (const IslandItem& island : AllIslands()) {
     if (Holds(island.lstGameInParkAvailable, gameInParkData->constructionType)) return &island;
   }
   return nullptr;
 }
 
-Object* BuildNewGameUI::GetObjCameraFollow() const {
-  for (const auto& [type, name] : kFlightTargets) {
-    if (type == gameInParkData->constructionType) return TheWorld().Find(name);
-  }
-  return nullptr;
-}
+Object* BuildNewGameUI::GetObjCameraFollow() const { return CameraTargetOf(gameInParkData->constructionType); }
 
 }  // namespace cove

@@ -10,6 +10,7 @@
 #include "state/master.h"
 #include "ui/buttons/price_button.h"
 #include "ui/manager/build_new_game_ui.h"
+#include "ui/manager/catalogue.h"
 #include "ui/popup/parts.h"
 
 namespace cove {
@@ -38,7 +39,7 @@ void BuildingManagerInfoPopup::OnFirstRun() {
 void BuildingManagerInfoPopup::CreateCards() {
   Object& list = Part(GetObject(), "ContentListGameInPark");
   const Prefab cardTemplate = Master::LoadPrefab("Constructions/BuildNewGameUI");
-  for (int i = 0; i < RowCount(GameDataManager::Instance->lstGameInParkData->lstGameInParkContentData); ++i) {
+  for (int i = 0; i < RowCount(AllAttractions()); ++i) {
     auto* card = Instantiate(cardTemplate, &list).Get<BuildNewGameUI>();
     card->InitData(i);
     _lstBuildNewGameUi.emplace_back(card);

@@ -12,7 +12,7 @@
 #include "state/game_data_manager.h"
 #include "state/messages.h"
 #include "ui/buttons/price_button.h"
-#include "ui/manager/attraction_picture.h"
+#include "ui/manager/catalogue.h"
 #include "ui/manager/theme_park_manager_info_popup.h"
 #include "ui/popup/parts.h"
 

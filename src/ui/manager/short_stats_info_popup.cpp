@@ -5,7 +5,6 @@
 #include "engine/text/text.h"
 #include "engine/widgets/button.h"
 #include "state/const_string.h"
-#include "state/game_data_manager.h"
 #include "ui/buttons/price_button.h"
 #include "ui/manager/earnings.h"
 #include "ui/popup/parts.h"
@@ -45,11 +44,7 @@ void ShortStatsInfoPopup::Show(bool shown) {
 }
 
 void ShortStatsInfoPopup::WriteLines() {
-  double attractions = 0;
-  for (const GameInParkData* game : GameDataManager::GetListGameInParkActive()) {
-    attractions += EconomyManager::CalculatorIncomeGameInParkInMinutes(*game);
-  }
-  _AttractionTxt->SetText(PerMinute(attractions));
+  _AttractionTxt->SetText(PerMinute(EconomyManager::CalculatorIncomeAllGameInPark()));
   _EntranceTicketTxt->SetText(PerMinute(EntranceEarnings()));
   WriteParkingLine();
 }

@@ -121,8 +121,7 @@ void StatsInfoPopup::OnCarsChanged() {
 }
 
 void StatsInfoPopup::UpdateStateQueueStats() const {
-  int waiting = 0;
-  for (const Handle<TicketBuildingUI>& row : _lstTicketBuilding) waiting += row ? row->amountUserInQueue : 0;
+  const int waiting = GuestsInLines(_lstTicketBuilding);
   const int places =
       GameDataManager::currentAmountEntranceTicket * GameDataManager::Instance->ticketBuildingData->maxQueue;
   _queuesTxt->SetText(std::to_string(waiting));

@@ -97,6 +97,8 @@ void DialogManager::SetContentDialog(DialogType dialogType) const {
   if (auto* reward = Master::GetChildByName<Text>(_dialogChild, "RewardTxt")) reward->SetText("");
 }
 
+void DialogManager::ShowerReward(bool isMoney) const { (isMoney ? particleMoney : particleGold)->Play(); }
+
 void DialogManager::HandlerBtnYesDialog() {
   if (!TakeAnswer()) return;
   FindByType<RewardGranter>()->OpenReward(_onComplete, _onFailed);

@@ -29,10 +29,11 @@ class DialogManager final : public Component {
   void HandlerBtnNoDialog();
   /// Empties the present panel's reward when asked about the investor's money.
   void SetContentDialog(DialogType dialogType) const;
+  /// Lets money or gold rain over the screen, for whoever pays it out.
+  void ShowerReward(bool isMoney) const;
 
   /// Still set while an accepted reward is being granted.
   bool isShow = false;
-  /// The showers for whoever pays out money or gold.
   Handle<ParticleSystem> particleMoney;
   Handle<ParticleSystem> particleGold;
 

@@ -16,6 +16,11 @@ void Popup::SetUpPopup(std::string_view group, std::string_view closeButton) {
   Bus().Listen(ConstString::OpenPopupConstruction, this, &Popup::InitPopup, Takes::NextFrame);
 }
 
+void Popup::ClosePopup() {
+  Hide();
+  Bus().Send(ConstString::ClosePopupConstruction);
+}
+
 void Popup::Show() {
   _visit.emplace();
   _popupGroup->SetActive(true);
@@ -37,10 +42,14 @@ void ScreenPopup::OpenPopup() {
 }
 
 void ScreenPopup::ClosePopup() {
+  Dismiss();
+  Bus().Send(ConstString::ClosePopupConstruction);
+}
+
+void ScreenPopup::Dismiss() {
   CloseStack::Remove(*_closePopupBtn);
   PlayClick();
   Hide();
-  Bus().Send(ConstString::ClosePopupConstruction);
 }
 
 }  // namespace cove

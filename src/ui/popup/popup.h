@@ -21,14 +21,15 @@ class Popup : public Component {
  public:
   /// From its opening until its group is hidden again.
   bool IsOpen() const { return _visit.has_value(); }
-  /// What its close button, the back key and "CloseAllPopup" do.
-  virtual void ClosePopup() = 0;
+  /// What its close button, the back key and "CloseAllPopup" do. The plainest form hides the group and sends
+  /// "ClosePopupConstruction".
+  virtual void ClosePopup();
 
  protected:
   /// For `OnFirstRun`: finds the group, binds the close button and begins to hear "OpenPopupConstruction_".
   void SetUpPopup(std::string_view group = "PopupGroup", std::string_view closeButton = "ClosePopup");
-  /// Hears every open message, whichever popup it is meant for.
-  virtual void InitPopup(ConstructionType type) = 0;
+  /// Hears every open message, whichever popup it is meant for. A popup that opens in another way ignores them.
+  virtual void InitPopup(ConstructionType /*type*/) {}
 
   /// Shows the group. The listeners of an earlier opening end, so that there is never more than one set.
   void Show();
@@ -64,13 +65,14 @@ class ScreenPopup : public Popup {
  public:
   /// Shows the group and takes the top of the close stack.
   void OpenPopup();
-  /// Leaves the close stack, clicks, hides the group and sends "ClosePopupConstruction", whether it was open or not.
-  /// Override it to add to that.
+  /// `Dismiss`, and "ClosePopupConstruction", whether it was open or not.
   void ClosePopup() override;
 
  protected:
   /// `SetUpPopup`, and "CloseAllPopup" is heard for as long as the scene lasts.
   void SetUpScreen(std::string_view group = "PopupGroup", std::string_view closeButton = "ClosePopup");
+  /// Leaves the close stack, clicks and hides the group.
+  void Dismiss();
 };
 
 }  // namespace cove

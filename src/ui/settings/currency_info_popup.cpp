@@ -13,9 +13,4 @@ void CurrencyInfoPopup::InitPopup(ConstructionType type) {
   if (type == ConstructionType::CURRENCY_FORMAT) Show();
 }
 
-void CurrencyInfoPopup::ClosePopup() {
-  Hide();
-  Bus().Send(ConstString::ClosePopupConstruction);
-}
-
 }  // namespace cove

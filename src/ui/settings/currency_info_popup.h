@@ -6,9 +6,6 @@ namespace cove {
 
 /// The page that explains how money is written. It makes no sound, and the back key passes it by.
 class CurrencyInfoPopup final : public Popup {
- public:
-  void ClosePopup() override;
-
  private:
   void OnFirstRun() override;
   void InitPopup(ConstructionType type) override;

@@ -65,7 +65,7 @@ Routine AdsIncreaseRevenueOrigin::RunBoost() {
     const int left = std::max(GameDataManager::timeRevenue - 1, 0);
     GameDataManager::timeRevenue = left;
     Common::IsBoostRevenue = left > 0;
-    timeTxt->SetText(fmt::format("{:02}:{:02}:{:02}", left / 3600, left / 60 % 60, left % 60));
+    timeTxt->SetText(ClockText(left));
     co_await Seconds(1);
   }
   HideButton();

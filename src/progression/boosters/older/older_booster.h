@@ -5,9 +5,9 @@
 
 #include "engine/core/routine.h"
 #include "engine/scene/component.h"
-#include "progression/boosters/sliding_widgets.h"
 #include "state/data/dialog_data.h"
 #include "state/kinds.h"
+#include "ui/display/sliding_widgets.h"
 
 namespace cove {
 

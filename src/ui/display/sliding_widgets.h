@@ -6,13 +6,17 @@
 #include "engine/core/routine.h"
 #include "engine/motion/tween.h"
 
-// The boosters' widgets rest beyond the edge of the screen. Offsets count from that resting place.
+// The boosters' buttons and the countdown panels rest beyond the edge of the screen. Offsets count from that resting
+// place.
 namespace cove {
 
 class Button;
 class Object;
 class Rect;
 class Text;
+
+/// "01:02:03"
+std::string ClockText(int seconds);
 
 class SlidingWidget {
  public:

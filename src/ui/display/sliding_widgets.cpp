@@ -1,4 +1,4 @@
-#include "progression/boosters/sliding_widgets.h"
+#include "ui/display/sliding_widgets.h"
 
 #include <algorithm>
 #include <utility>
@@ -18,6 +18,10 @@ namespace {
 constexpr float kSlideSeconds = 0.5F;
 
 }  // namespace
+
+std::string ClockText(int seconds) {
+  return fmt::format("{:02}:{:02}:{:02}", seconds / 3600, seconds / 60 % 60, seconds % 60);
+}
 
 Object& SlidingWidget::Bind(std::string_view name) {
   _rect = &ScenePart<Rect>(name);
