@@ -31,7 +31,7 @@ for _, line in ipairs(footpaths.lines) do
 end
 
 local function isInAny(areas, x, z, margin)
-  for _, area in pairs(areas) do
+  for _, area in next, areas do
     if isInside(area, x, z, margin) then return true end
   end
   return false

@@ -1,12 +1,14 @@
 #include "engine/content/lua_stage.h"
 
 #include <algorithm>
-#include <memory>
+#include <memory_resource>
 #include <unordered_map>
 
 #include <fmt/format.h>
 #include <lua.hpp>
 
+#include "engine/content/lua_heap.h"
+#include "engine/content/lua_record.h"
 #include "engine/content/lua_spline.h"
 
 namespace cove {
@@ -14,11 +16,12 @@ namespace {
 
 /// Builds the globals that content sees and runs the prelude. Gives the function that runs a file, once.
 constexpr std::string_view kSandbox = R"lua(
-local texts, classNames, development, measureSpline, native = ...
+local texts, classNames, development, measureSpline, record = ...
 local globals = {
   assert = assert, error = error, getmetatable = getmetatable, ipairs = ipairs, next = next, select = select,
   setmetatable = setmetatable, tonumber = tonumber, tostring = tostring, type = type,
-  math = math, string = string, table = table, utf8 = utf8, development = development, measureSpline = measureSpline,
+  math = math, string = string, table = table, utf8 = utf8,
+  development = development, measureSpline = measureSpline, record = record,
 }
 
 -- The same files always give the same tables: no chance, and no order that depends on addresses.
@@ -34,37 +37,11 @@ function globals.pairs(t)
   return function() i = i + 1; return keys[i], t[keys[i]] end
 end
 
--- The line to blame: the nearest caller outside the shared functions, else the nearest of all.
-local isShared = setmetatable({}, { __index = function(known, file)
-  known[file] = file:find("^@prelude/") ~= nil or file:find("[@/]lib/") ~= nil
-  return known[file]
-end })
-local function where()
-  local nearest
-  for level = 4, 14 do
-    local call = debug.getinfo(level, "Sl")
-    if not call then break end
-    if call.source:byte() == 64 then
-      if not isShared[call.source] then nearest = call; break end
-      nearest = nearest or call
-      if call.what == "main" then break end
-    end
-  end
-  return nearest and nearest.source:sub(2) .. ":" .. nearest.currentline
-end
-
-function globals.record(kind, name)
-  return native(function(t)
-    if type(t) ~= "table" then error(kind .. " takes a table", 3) end
-    t._kind, t._where, t.name = kind, where(), name or t.name
-    return t
-  end)
-end
-for _, name in ipairs(classNames) do globals[name] = globals.record(name) end
-globals.Scene = globals.record "Scene"
+for _, name in ipairs(classNames) do globals[name] = record(name) end
+globals.Scene = record "Scene"
 function globals.object(name)
   if type(name) ~= "string" then error("an object needs a name", 2) end
-  return globals.record("object", name)
+  return record("object", name)
 end
 
 local inPrelude = true
@@ -112,20 +89,6 @@ bool IsResource(std::string_view path) {
          path.find("/lib/") == std::string_view::npos;
 }
 
-/// Wraps a Lua function of one argument in a C function. `return Model { ... }` would otherwise be a tail call, which
-/// drops the caller's file and line.
-int MakeNative(lua_State* lua) {
-  const auto call = [](lua_State* state) {
-    lua_settop(state, 1);
-    lua_pushvalue(state, lua_upvalueindex(1));
-    lua_insert(state, 1);
-    lua_call(state, 1, 1);
-    return 1;
-  };
-  lua_pushcclosure(lua, call, 1);
-  return 1;
-}
-
 class Stage {
  public:
   explicit Stage(std::deque<Table>& tables) : _tables(tables) { luaL_openlibs(_lua); }
@@ -149,7 +112,7 @@ class Stage {
     }
     lua_pushboolean(_lua, static_cast<int>(development));
     lua_pushcfunction(_lua, MeasureSpline);
-    lua_pushcfunction(_lua, MakeNative);
+    lua_pushcfunction(_lua, MakeRecordConstructor);
     if (lua_pcall(_lua, 5, 1, 0) != LUA_OK) Throw("prelude");
   }
 
@@ -191,13 +154,6 @@ class Stage {
     throw ContentError(fault.starts_with(path) ? fault : fmt::format("{} (while reading {})", fault, path));
   }
 
-  std::string Tag(const char* name) {
-    lua_pushstring(_lua, name);
-    std::string text = lua_rawget(_lua, -2) == LUA_TSTRING ? lua_tostring(_lua, -1) : "";
-    lua_pop(_lua, 1);
-    return text;
-  }
-
   const Table* Convert(const std::string& outerWhere) {
     const auto [known, isNew] = _converted.try_emplace(lua_topointer(_lua, -1));
     const Table*& result = known->second;
@@ -205,18 +161,23 @@ class Stage {
     if (!isNew) return result;
     if (lua_checkstack(_lua, 4) == 0) throw ContentError(outerWhere + ": tables are nested too deeply");
 
-    Table& table = _tables.emplace_back(Table{Tag("_kind"), Tag("_where")});
-    const std::string& where = table.where.empty() ? outerWhere : table.where;
+    Table& table = _tables.emplace_back();
     std::size_t itemCount = 0;
+    _fieldNames.clear();
     for (lua_pushnil(_lua); lua_next(_lua, -2) != 0; lua_pop(_lua, 1)) {
       if (lua_type(_lua, -2) != LUA_TSTRING) {
         ++itemCount;
-      } else if (const std::string_view name = lua_tostring(_lua, -2); name != "_kind" && name != "_where") {
-        table.fields.emplace_back(name, Value{});
+      } else if (const std::string_view name = lua_tostring(_lua, -2); name == kKindField || name == kWhereField) {
+        (name == kKindField ? table.kind : table.where) = lua_isstring(_lua, -1) != 0 ? lua_tostring(_lua, -1) : "";
+      } else {
+        _fieldNames.push_back(name);
       }
     }
-    std::ranges::sort(table.fields, {}, [](const auto& field) -> const std::string& { return field.first; });
+    std::ranges::sort(_fieldNames);
+    table.fields.reserve(_fieldNames.size());
+    for (const std::string_view name : _fieldNames) table.fields.emplace_back(name, Value{});
 
+    const std::string& where = table.where.empty() ? outerWhere : table.where;
     table.items.reserve(itemCount);
     for (std::size_t i = 1; i <= itemCount; ++i) {
       if (lua_rawgeti(_lua, -1, static_cast<lua_Integer>(i)) == LUA_TNIL) {
@@ -231,10 +192,13 @@ class Stage {
     return result = &table;
   }
 
-  lua_State* _lua = luaL_newstate();
+  LuaHeap _heap;
+  lua_State* _lua = lua_newstate(LuaHeap::Reallocate, &_heap);
   std::deque<Table>& _tables;
+  std::pmr::monotonic_buffer_resource _scratch;
   /// Null while the table is being converted.
-  std::unordered_map<const void*, const Table*> _converted;
+  std::pmr::unordered_map<const void*, const Table*> _converted{&_scratch};
+  std::vector<std::string_view> _fieldNames;
 };
 
 void AddResource(Content::Resources& resources, const std::string& name, const Value& value) {

@@ -15,16 +15,23 @@ local TILT = 22
 --- What is flat is turned this far up to the sun, which shows its true colour, and stretched so that nobody can tell.
 local SUNNY = 50
 
---- A copy of a description with that island's colour for every swatch, since portraits know only the first island's.
+--- A description with that island's colour for every swatch, since portraits know only the first island's. What holds
+--- no swatch is shared with the original.
 local function inClimate(value, swatches)
   if type(value) == "string" and value:find "^@" then
     local name, factor = value:match "^@(%w+)%*?(.*)$"
     return palette.shade(swatches[name], tonumber(factor) or 1)
   end
   if type(value) ~= "table" then return value end
-  local copy = {}
-  for key, item in pairs(value) do copy[key] = inClimate(item, swatches) end
-  return setmetatable(copy, getmetatable(value))
+  local copy
+  for key, item in next, value do
+    local changed = type(item) ~= "number" and inClimate(item, swatches)
+    if changed and changed ~= item then
+      copy = copy or setmetatable(with(value, {}), getmetatable(value))
+      copy[key] = changed
+    end
+  end
+  return copy or value
 end
 
 --- A flat outline of { x, y } points; a higher `layer` lies in front of a lower one, and all lie behind the land.
