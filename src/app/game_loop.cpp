@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "engine/core/log.h"
+#include "engine/scene/world.h"
 #include "platform/process.h"
 
 namespace cove {
@@ -34,6 +35,10 @@ void GameLoop::RunFrame() {
   _engine.RunFrame(seconds);
   _renderer.Draw(_drawLists.Build());
   _window.Present();
+  if (_shownScene != TheWorld().SceneName()) {
+    _shownScene = TheWorld().SceneName();
+    LogDebug("The scene \"{}\" is on screen", _shownScene);
+  }
 }
 
 void GameLoop::WaitOutOfSight() {

@@ -31,6 +31,7 @@ class GameLoop {
   DrawListBuilder _drawLists;
   FramePacer _pacer;
   DateTime _lastFrameAt = _device.Now();
+  std::string _shownScene;
 };
 
 }  // namespace cove

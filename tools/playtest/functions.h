@@ -6,6 +6,8 @@ namespace cove {
 class Script;
 class Session;
 
+void DefineAllFunctions(Script& script, Session& session);
+
 void DefineTimeFunctions(Script& script, Session& session);
 void DefineInputFunctions(Script& script, Session& session);
 void DefineObjectFunctions(Script& script);

@@ -53,14 +53,7 @@ bool Play(const SessionOptions& options, const std::string& file, const std::vec
   bool passed = true;
   try {
     Script script;
-    DefineTimeFunctions(script, session);
-    DefineInputFunctions(script, session);
-    DefineObjectFunctions(script);
-    DefineStateFunctions(script, session);
-    DefineAuditFunctions(script);
-    DefineParkFunctions(script);
-    DefineAssetFunctions(script);
-    DefinePictureFunctions(script);
+    DefineAllFunctions(script, session);
     script.Run(file, arguments);
   } catch (const std::exception& error) {
     passed = Report(error);

@@ -1,0 +1,23 @@
+#include "full_park.h"
+
+#include "engine/scene/world.h"
+#include "park/movers/guest.h"
+#include "playtest/functions.h"
+#include "playtest/script.h"
+
+namespace cove {
+namespace {
+
+std::filesystem::path InProject(std::string_view path) { return std::filesystem::path(COVE_PROJECT_FOLDER) / path; }
+
+}  // namespace
+
+FullPark::FullPark(int guests) : _session({.contentFolder = InProject("content")}) {
+  Script script;
+  DefineAllFunctions(script, _session);
+  script.Run(InProject("benchmarks/full_park.lua"), {std::to_string(guests)});
+}
+
+int FullPark::GuestCount() { return static_cast<int>(FindAllByType<Guest>().size()); }
+
+}  // namespace cove

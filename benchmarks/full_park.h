@@ -1,0 +1,22 @@
+#pragma once
+
+#include "playtest/session.h"
+
+namespace cove {
+
+/// The shipped game on a real save in which everything is bought, with the display shown and no popup open.
+class FullPark {
+ public:
+  static constexpr int kCrowd = 270;
+
+  /// Plays until the park holds that many guests.
+  explicit FullPark(int guests = kCrowd);
+
+  void Step() { _session.RunFrames(1); }
+  static int GuestCount();
+
+ private:
+  Session _session;
+};
+
+}  // namespace cove
