@@ -1,19 +1,11 @@
 -- The car park's buildings and fittings.
-local lettering = require "models.way_in.lib.lettering"
 local palette = require "lib.palette"
+local parkingSign = require "models.way_in.lib.parking_sign"
 local props = require "lib.props"
 local shapes = require "lib.shapes"
 
-local function parkingSign(fields)
-  return group(with(fields, {
-    shapes.plate { points = shapes.rectangle(2, 2), round = 0.4, thickness = 0.16, paint = palette.white },
-    shapes.plate { points = shapes.rectangle(1.74, 1.74), round = 0.3, thickness = 0.22, paint = palette.blue },
-    lettering("P", { position = { 0, 0, 0.08 }, paint = palette.white }),
-  }))
-end
-
-local function pane(position, width, height, turn)
-  return box { position = position, rotation = turn, size = { width, height, 0.12 }, paint = palette.glass }
+local function pane(position, width, height)
+  return box { position = position, size = { width, height, 0.12 }, paint = palette.glass }
 end
 
 return {
@@ -25,39 +17,6 @@ return {
   fence = Model {
     group { position = { 0, 0.62, 0 }, rotation = 90, props.bone(1.6) },
     mirror { box { position = { 0.5, 0, 0 }, size = { 0.2, 0.6, 0.2 }, paint = palette.woodDark } },
-  },
-  -- Cars drive in and out at +z, and guests use the door at +x.
-  basement = Model {
-    box { size = { 9, 3.7, 7.6 }, taper = 0.96, bevel = 0.25, paint = palette.cream },
-    box { size = { 9.2, 0.7, 7.5 }, paint = palette.brick },
-    box { position = { 0, 0, 3.75 }, size = { 6.8, 3.3, 0.2 }, paint = palette.black },
-    -- The ramp: the asphalt darkens as it goes down.
-    each(3, function(step)
-      return extrude {
-        position = { 0, 0.11, 3.2 + step * 1.1 }, points = shapes.rectangle(7, 1.1),
-        paint = palette.shade(palette.asphalt, 0.4 + step * 0.16),
-      }
-    end),
-    box { position = { 4.5, 0, -0.2 }, size = { 0.3, 2.6, 1.9 }, paint = palette.black },
-    shapes.row(3, { -4.42, 1.4, -2.3 }, { -4.42, 1.4, 2.3 }, pane(nil, 1.5, 1.2, 90)),
-    shapes.row(3, { -2.8, 1.4, -3.74 }, { 2.8, 1.4, -3.74 }, pane(nil, 1.7, 1.2)),
-    shapes.row(9, { -3.6, 3.2, 4.3 }, { 3.6, 3.2, 4.3 }, function(index)
-      return box {
-        rotation = { 18, 0, 0 }, size = { 0.9, 0.2, 1.5 }, paint = index % 2 == 1 and palette.yellow or palette.iron,
-      }
-    end),
-  },
-  -- A stegosaurus's back.
-  basement_roof = Model {
-    box { size = { 9.5, 0.4, 8.1 }, bevel = 0.15, paint = palette.orange },
-    box { position = { 0, 0.4, 0 }, size = { 9, 1.5, 7.7 }, taper = { 0.2, 0.85 }, paint = palette.teal },
-    shapes.row(4, { 0, 1.8, -2.5 }, { 0, 1.8, 2.5 }, function(index)
-      return shapes.plate {
-        points = { { -0.55, 0 }, { -0.8, 0.7 }, { 0, 1.7 }, { 0.8, 0.7 }, { 0.55, 0 } }, thickness = 0.3, rotation = 90,
-        scale = (index == 1 or index == 4) and 0.75 or 1, paint = index % 2 == 0 and palette.orange or palette.yellow,
-      }
-    end),
-    parkingSign { position = { -2.9, 1.45, 0 }, rotation = { -58, -90, 0 }, scale = 1.3 },
   },
   barrier_post = Model { box { size = { 0.36, 1.35, 0.6 }, bevel = 0.08, paint = palette.yellow } },
   barrier_arm = Model {

@@ -11,7 +11,7 @@ local road, area, IN, OUT = roads.graph, layout.places.carPark, roads.IN, roads.
 local PER_ROW, PITCH, FIRST_Z = 12, 3.2, -11.4
 local NORTH_ROW, SOUTH_ROW = -16.5, -28.7
 local WAITING = { places = 5, head = 32.5, gap = 5.3 }
-local BASEMENT_Z = -22
+local BASEMENT_Z, RAMP_HEAD_Z, RAMP_FOOT = -22, -16, -1.6
 --- A share of the cars' speed. The slower they go, the more tightly they turn.
 local CREEP = 0.45
 
@@ -35,14 +35,14 @@ for column = 1, PER_ROW do
 end
 road:node("barrier", { IN, 0, WAITING.head - 2.6 })
 road:node("way out", { OUT, 0, WAITING.head })
-road:node("basement in", { IN, 0, BASEMENT_Z })
-road:node("basement out", { OUT, 0, BASEMENT_Z })
+road:node("basement in", { IN, RAMP_FOOT, BASEMENT_Z })
+road:node("basement out", { OUT, RAMP_FOOT, BASEMENT_Z })
 -- Slowly, so that the arms are up before the car is there.
 road:line { waiting[1], "barrier", one_way = true, weight = CREEP }
 road:line { "barrier", named("in", PER_ROW), one_way = true }
 road:line { named("out", PER_ROW), "way out", one_way = true }
-road:line { "in 1", "basement in", one_way = true }
-road:line { "basement out", "out 1", one_way = true }
+road:line { "in 1", { IN, 0, RAMP_HEAD_Z }, "basement in", one_way = true }
+road:line { "basement out", { OUT, 0, RAMP_HEAD_Z }, "out 1", one_way = true }
 
 local places = each(2 * PER_ROW, function(number)
   local isNorth, column = number <= PER_ROW, (number - 1) % PER_ROW + 1
@@ -91,8 +91,8 @@ local surroundings = object "Surroundings" {
   end),
   dressing.all {
     { "plants/bushes/pink", -28.2, -15.2 }, { "plants/ferns/cycad", -30.6, -16.4 },
-    { "plants/flowers/yellow", -29, -18.5 },
-    { "plants/palms/short", -31, -21 }, { "plants/bushes/white", -29.3, -25 }, { "plants/flowers/mixed", -32, -14.2 },
+    { "plants/flowers/yellow", -31, -18.5 },
+    { "plants/bushes/light", -31, -22.5 }, { "plants/bushes/white", -29.3, -25 }, { "plants/flowers/mixed", -32, -14.2 },
   },
 }
 

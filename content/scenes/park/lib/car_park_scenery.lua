@@ -92,11 +92,6 @@ return function(places, pitch, basementZ)
       put("plants/ferns/cycad", x + 3.8, basementZ - 2),
       put("plants/bushes/red", x - 0.2, basementZ + 3.2),
     },
-    object "Basement" {
-      put("way_in/car_park/basement", x, basementZ + 0.8),
-      object "Roof" {
-        position = { x, 3.7, basementZ + 0.8 }, model("way_in/car_park/basement_roof", { static = true }),
-      },
-    },
+    object "Basement" { put("way_in/basement", x, basementZ + 0.8) },
   }
 end
