@@ -20,13 +20,13 @@ local TARGETS = {
   ENTRANCE_TICKETS = { framing(layout.area(entrance.x, entrance.east, entrance.north, entrance.west)) },
 }
 
--- A tall ride may not fit with its queue. For each of its models, this is how far north of the ride's middle the camera
--- aims, so as to keep the top on the screen.
+-- How far north of a ride's middle the camera aims, for each of its models. At WHOLE_QUEUE the queue lies just above the
+-- sheet. A tall model gives up the queue's nearest corner to keep more of its top on the screen.
+local WHOLE_QUEUE, TALL = -5.6, -4
 local AIM_NORTH = {
-  ROLLER_COASTER = { -2.5 },
-  GROUND_FERRIS = { -6.5, -5.5, -3.5 }, WHEEL = { -6, -4, -1.5 }, BALLOON = { -6, -5, -1 }, CINEMA = { -5, -2.5, 0 },
-  UpDownGame = { -0.5, 0.5, 1.5 }, RIVER_GAME = { -2.5, -2, -1 }, HILL_TRACK = { -2.5, -1, 0 },
-  WATER_DINO = { -3, -2.5, -2 },
+  ROLLER_COASTER = { WHOLE_QUEUE }, GROUND_FERRIS = { WHOLE_QUEUE }, RIVER_GAME = { WHOLE_QUEUE },
+  WATER_DINO = { WHOLE_QUEUE }, BALLOON = { WHOLE_QUEUE }, HILL_TRACK = { WHOLE_QUEUE, TALL },
+  WHEEL = { WHOLE_QUEUE, TALL }, CINEMA = { TALL }, UpDownGame = { TALL },
 }
 -- Up the screen is this far west for each step north.
 local WEST_PER_NORTH = layout.CAMERA_OFFSET[3] / layout.CAMERA_OFFSET[1]
