@@ -35,6 +35,12 @@ local function glowcap(position, scale)
   }
 end
 
+local function snowball(x, z, radius, flatness)
+  return shapes.dome {
+    position = { x, 0, z }, radius = radius, scale = { 1, flatness, 1 }, sides = 6, rows = 2, paint = palette.moss,
+  }
+end
+
 return {
   crystals = Model { crystal(2.5, 4), shapes.around(3, 0.4, function(index) return crystal(1 + index * 0.25, 30) end) },
   pumpkins = Model { pumpkin(0, 0, 0.8), pumpkin(1, 0.6, 0.5) },
@@ -52,6 +58,19 @@ return {
       shapes.ball { position = { 0.2, 1.93, 0.43 }, radius = 0.08, sides = 4, rows = 2, paint = palette.black },
       shapes.rod { from = { 0.6, 0.9, 0 }, to = { 1.4, 1.5, 0 }, radius = 0.06, sides = 3, paint = palette.woodDark },
     },
+  },
+  drift = Model { snowball(0, 0, 0.75, 0.5), snowball(0.6, 0.45, 0.45, 0.6) },
+  holly = Model {
+    lathe { sides = 6, jitter = 0.15, paint = palette.leafDark, { 0.5, 0 }, { 0.62, 0.35 }, { 0.3, 0.7 }, { 0, 0.75 } },
+    shapes.around(3, 0.48, shapes.ball { position = { 0, 0.55, 0 }, radius = 0.17, sides = 4, rows = 2, paint = palette.red }),
+  },
+  sapling = Model {
+    each(2, function(tier)
+      return lathe {
+        position = { 0, tier * 0.7 - 0.6, 0 }, scale = 1.25 - tier * 0.27, sides = 6, open = true, paint = palette.leaf,
+        { 0.85, 0 }, { 0.42, 0.6, paint = palette.white }, { 0, 1.25 },
+      }
+    end),
   },
   coral = Model {
     shapes.around(5, 0.1, function(index)
