@@ -6,6 +6,7 @@ local pennant = Model { props.flag "ffffff" }
 --- `places` are { position =, rotation =, scale =, tint = }; at scale 1 a pole is 4.5 tall.
 return function(places)
   return object "Pennants" {
-    copies(pennant, places, { static = false, shadow = false }), animate("props/flutter", { randomStart = true }),
+    copies(pennant, places, { static = false, shadow = false, shader = "Unlit" }),
+    animate("props/flutter", { randomStart = true }),
   }
 end

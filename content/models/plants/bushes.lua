@@ -30,5 +30,8 @@ return {
   pink = flowering(palette.pink, 9),
   white = flowering(palette.white, 11),
   red = flowering(palette.red, 13),
-  hedge = Model { box { size = { 3, 1.1, 1 }, bevel = 0.28, paint = mottled { palette.leaf } } },
+  hedge = Model(each(3, function(index)
+    local isMiddle = index == 2
+    return foliage.clump({ index - 2, 0.42, 0 }, isMiddle and 0.8 or 0.68, isMiddle and palette.leafLight or palette.leaf, index)
+  end)),
 }

@@ -3,6 +3,7 @@ local clay = require "models.figures.lib.clay"
 local palette = require "lib.palette"
 local props = require "lib.props"
 local shapes = require "lib.shapes"
+local terrain = require "scenes.park.lib.terrain"
 
 local POND = { 1.15, 2.5 }
 
@@ -15,6 +16,21 @@ return {
     end),
     clay.disc({ 0, 0.45, 0.95 }, { 0.66, 0.8 }, 0.6, palette.wood),
     clay.disc({ 0, 0.42, 0.98 }, { 0.5, 0.66 }, 0.6, palette.ink),
+  },
+  -- Grass round the edge, where the pets do not wear it away.
+  turf = Model {
+    extrude { points = shapes.rectangle(7.4, 8.1, { 0, 0.1 }), round = 0.4, paint = palette.meadow },
+    terrain.patch({ 3.3, 3.5 }, 4, palette.sand, 0.008),
+    shapes.row(4, { -1.9, 0.016, 1.4 }, { 1, 0.016, -0.6 }, function(step)
+      return use "props/fossils/footprint" { position = { 0, 0, step % 2 * 0.5 }, rotation = 125, scale = 0.32 }
+    end),
+  },
+  nest = Model {
+    shapes.torus {
+      position = { 0, 0.15, 0 }, radius = 0.95, thickness = 0.3, rows = 4, sides = 9, jitter = 0.06,
+      paint = mottled { palette.thatch },
+    },
+    group { position = { -0.65, 0.15, -0.2 }, rotation = { 0, 0, 14 }, scale = 1.1, props.egg(palette.pink, palette.white) },
   },
   trough = Model {
     box { size = { 1.7, 0.5, 0.8 }, taper = 1.15, paint = palette.wood },

@@ -2,6 +2,7 @@
 local course = require("models.rides.lib.courses").drop
 local anatomy = require "lib.dinosaur.anatomy"
 local fairground = require "models.rides.lib.fairground"
+local joinery = require "models.buildings.lib.joinery"
 local palette = require "lib.palette"
 local props = require "lib.props"
 local shapes = require "lib.shapes"
@@ -194,19 +195,18 @@ end
 
 --- A long hut over the track, which is dark inside.
 local function station(level)
-  local roof = ({ palette.thatch, palette.teal, palette.green })[level]
+  local roof = ({ palette.roofs.thatch, palette.roofs.teal, palette.roofs.red })[level]
   return group {
     position = course.station,
     box { position = { 0, 0, -0.6 }, size = { 3.7, 3.1, 5.6 }, bevel = 0.15, paint = palette.cream },
     box { position = { 0, 0, 2 }, size = { 2.9, 2.9, 0.5 }, paint = palette.black },
     box { position = { -1.7, 0, 0 }, size = { 0.4, 2.5, 2.6 }, paint = palette.black },
-    each(3, function(tier)
-      return shapes.roof {
-        position = { 0, 2.6 + tier * 0.45, -0.6 }, rotation = 90,
-        size = { 6.8 - tier * 0.3, 2 - tier * 0.35, 5.8 - tier * 1.1 },
-        paint = palette.shade(roof, 0.82 + tier * 0.07),
-      }
-    end),
+    box { position = { 0, 0, -0.6 }, size = { 3.8, 0.6, 5.7 }, paint = palette.brick },
+    joinery.framed({ -1.85, 1.7, -2.4 }, 90, 1.1, 1.3), joinery.framed({ 0, 1.7, -3.4 }, 0, 1.6, 1.3),
+    joinery.awning({ -1.9, 2.85, 0 }, -90, 2.8, palette.orange),
+    joinery.tiledRoof {
+      position = { 0, 3.1, -0.6 }, rotation = 90, size = { 6.3, 1.5, 4.2 }, tiles = roof, gable = palette.cream,
+    },
     level > 1 and shapes.row(4, { 0, 4.7, -3 }, { 0, 4.7, 1.8 }, shapes.cone {
       radius = 0.6, height = level * 0.45, sides = 4, paint = palette.orange,
     }),

@@ -60,8 +60,23 @@ local function lane(color)
   }
 end
 
+local LAWN = shapes.rectangle(3.2, 7.6, { 0, 6.3 })
+
+--- A lane is a lawn with stepping stones until its booth is built.
+local lawn = {
+  extrude { position = { 0, 0.05, 0 }, points = LAWN, round = 0.4, grow = 0.15, paint = palette.edging },
+  extrude { position = { 0, 0.065, 0 }, points = LAWN, round = 0.4, paint = palette.meadow },
+  shapes.row(5, { 0, 0.08, 3.5 }, { 0, 0.08, 9.1 }, function(step)
+    return extrude {
+      position = { step % 2 * 0.4 - 0.2, 0, 0 }, rotation = step * 25, points = shapes.circle(0.55, 6),
+      paint = palette.paving,
+    }
+  end),
+}
+
 local booths = {
   unbuilt = Model {
+    lawn,
     group { position = EGG, nest, group { scale = 2.7, props.egg("c9f5e4", palette.teal) } },
     shapes.row(5, { -0.88, 0.72, 0.2 }, { 0.88, 0.72, 0.2 }, function(index)
       return box { size = { 0.44, 0.42, 0.14 }, paint = index % 2 == 1 and palette.orange or palette.white }

@@ -4,8 +4,10 @@ local ground = require "scenes.park.lib.ground"
 local layout = require "lib.layout"
 local locals = require "scenes.park.lib.locals"
 local palette = require "lib.palette"
+local planting = require "scenes.park.lib.planting"
 local props = require "lib.props"
 local shapes = require "lib.shapes"
+local terrain = require "scenes.park.lib.terrain"
 local waterside = require "lib.waterside"
 
 local WALK, ROW = 3, 2.5
@@ -80,10 +82,16 @@ local function chickenFarm()
     }),
     henRun(),
     yard {
-      locals.trail { points[3], points[4] }, jetty(-4, 66.3, 0),
+      locals.trail { points[3], points[4] }, locals.trail { points[1], points[2], points[3] }, jetty(-4, 66.3, 0),
       extrude { position = { 0, 0.02, 0 }, points = shapes.rectangle(6.6, 8.4, { -9, 56.2 }), round = 1, paint = palette.thatch },
       props.fence { closed = true, color = palette.white, { -12.3, 52 }, { -5.7, 52 }, { -5.7, 60.4 }, { -12.3, 60.4 } },
       use "props/fossils/nest" { position = { -9, 0, 62 }, scale = 0.7 },
+      group { position = { -9, 0, 56.2 }, terrain.patch({ 2.4, 3.2 }, 2, palette.sand, 0.03) },
+      use "props/paddock/trough" { position = { -6.3, 0, 56.2 }, rotation = 90 },
+      use "props/paddock/bowl" { position = { -9, 0, 59.7 }, scale = 0.8 },
+      each({ { -11.4, 55 }, { -8.8, 53 }, { -10.4, 57.4 }, { -7.6, 58 } }, function(place, index)
+        return use "props/paddock/straw" { position = { place[1], 0.04, place[2] }, rotation = index * 40 }
+      end),
     },
   }
 end
@@ -128,9 +136,39 @@ local function crocodileKeeper()
       jetty(-1, 92.3, 180), jetty(-12, 77, 90),
       group { position = { -12.6, 0, 78.4 }, scale = 1.6, waterside.creel(), waterside.catch() },
       extrude { position = { 0, 0.02, 0 }, points = shapes.rectangle(9, 6.6, { -7.7, 95.6 }), round = 2, paint = palette.soil },
+      group {
+        position = { -8.6, 0, 95.6 },
+        terrain.patch({ 3.7, 3.2 }, 5, palette.sand, 0.03), terrain.patch({ 3.1, 2.7 }, 5, palette.water, 0.04),
+      },
+      use "props/fossils/bone" { position = { -4.3, 0, 97.8 }, rotation = 40, scale = 0.7 },
       props.fence { closed = true, { -12.4, 92.2 }, { -3.3, 92.2 }, { -3.3, 99 }, { -12.4, 99 } },
     },
   }
 end
 
-return { fishStore(), chickenFarm(), crocodileKeeper() }
+--- A kitchen garden between the two trails.
+local function vegetables()
+  return each(3, function(row)
+    local x = row * 1.1 - 3.6
+    return {
+      box { position = { x, 0, 56 }, size = { 0.9, 0.18, 6.4 }, taper = { 0.6, 0.96 }, paint = palette.soil },
+      shapes.row(6, { x, 0.1, 53.4 }, { x, 0.1, 58.6 }, function(index)
+        return row == 2 and use "plants/flowers/tuft" {} or props.rock(0.42, index, row == 1 and palette.leafLight or palette.orange)
+      end),
+    }
+  end)
+end
+
+local shores = object "Lake shores" {
+  model(Model { vegetables() }, { static = true }),
+  planting.show(planting.of {
+    { "plants/trees/fruit", 6.6, 65.4, 0, 0.9 }, { "plants/bushes/white", 4, 64.6 }, { "plants/bushes/round", 9.2, 63.4 },
+    { "plants/flowers/yellow", 3.6, 62 }, { "plants/ferns/cycad", 6.4, 52.4 }, { "plants/flowers/red", 3, 52.6 },
+    { "plants/bushes/pink", 9.4, 53.4 }, { "plants/bushes/light", -11.6, 49 }, { "plants/flowers/mixed", -10.4, 46 },
+    { "plants/flowers/reeds", -11.7, 92.9 }, { "plants/flowers/reeds", -11.7, 98.3 }, { "plants/ferns/broad", 1, 99.4 },
+    { "plants/palms/short", 8.6, 97.4 }, { "plants/bushes/red", 7.6, 93.2 }, { "props/furniture/torch", 1.6, 93.2 },
+  }),
+}
+ground.take(layout.area(-3, 52.6, 0.4, 59.4))
+
+return { fishStore(), chickenFarm(), crocodileKeeper(), shores }

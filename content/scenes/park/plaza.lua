@@ -49,6 +49,11 @@ local fountain = Model {
     { 0, 0.48 },
   },
   group { position = { 0.2, 0.3, 1.2 }, scale = { 1, 0.6, 1.2 }, props.rock(1.5, 4, palette.stone) },
+  loft {
+    sides = 5, smooth = 3, paint = bands { "c9f6f7", "8feaf0" },
+    { -0.1, 5.2, -1.5, 0.14 }, { -0.1, 5.3, -2.2, 0.2 }, { -0.1, 3.6, -2.7, 0.24 }, { -0.1, 0.4, -2.8, 0.3 },
+  },
+  shapes.torus { position = { -0.1, 0.5, -2.7 }, radius = 0.55, thickness = 0.16, rows = 4, paint = palette.white },
   use "plants/flowers/lily" { position = { -0.9, 0.46, -1.3 }, scale = 0.6 },
   use "props/fossils/egg" { position = { -1.1, 0.5, 2 }, scale = 0.6 },
 }
@@ -57,7 +62,7 @@ local spout = effects.define {
   loop = true, prewarm = true,
   emitters.puffs {
     rate = 16, direction = { 0, 1, -0.22 }, angle = 6, speed = { 2.6, 3.2 }, gravity = 11, life = { 1.15, 1.25 },
-    size = { 0.35, 0.55 }, sizeOverLife = { 0.5, 0.8, 1, 1.1, 1.1 }, shader = "Unlit",
+    size = { 0.45, 0.7 }, sizeOverLife = { 0.5, 0.8, 1, 1.1, 1.1 }, shader = "Unlit",
     colors = { "ffffff", "c9f6f7", "7fe3e6" },
   },
 }

@@ -77,13 +77,18 @@ end
 
 local function restroom(place)
   local HUT = 2.3
+  -- A wild tree to the south would hide those who wait.
+  ground.take(layout.area(place.south - 8, place.east, place.south, place.west))
   return object "Restroom" {
     position = place.position,
     WcArea { slotList = threePlaces("restroom", place, HUT, 1.9), percentage = 35 },
     RestroomUpgrade {},
     square(place, place.depth / 2),
     object "Hut" { position = { HUT, 0, 0 }, rotation = FACING_SOUTH, model("buildings/restroom", { static = true }) },
-    planting.show(planting.of { { "props/furniture/bin", -3.7, -2.2 }, { "plants/bushes/white", -5.2, -1 } }),
+    planting.show(planting.of {
+      { "props/furniture/bin", -3.7, -2.2 }, { "plants/bushes/white", -5.6, -1 }, { "plants/flowers/bed", -8.4, 0.4 },
+      { "plants/flowers/yellow", -5.6, 1.8 },
+    }),
     object "Restroom Collider" {
       position = { HUT, 0, 0 },
       BoxCollider { center = { -1, 2.8, 0 }, size = { 6.5, 5.6, 6.4 } },

@@ -3,6 +3,7 @@ local effects = require "lib.effects"
 local ground = require "scenes.park.lib.ground"
 local layout = require "lib.layout"
 local planting = require "scenes.park.lib.planting"
+local props = require "lib.props"
 local terrain = require "scenes.park.lib.terrain"
 local volcano = require "lib.volcano"
 
@@ -14,6 +15,17 @@ local BLUFFS = {
   { 141, 72, 5, 5.5 }, { 139, 82, 4, 3 }, { 112, 91, 4.2, 3.5 }, { 78, 91, 4, 3 }, { 44, 91, 3.8, 4 },
   { 99, -51, 4, 3 }, { -32, 84, 4.5, 3 }, { -21, 89, 5.5, 4.5 }, { 22, 93, 5, 3.5 },
 }
+
+--- A lower step and some fallen rock at the foot of a bluff's visible side.
+local function foothills(radius, height, seed)
+  return group {
+    rotation = 215 + seed % 3 * 28,
+    group { position = { 0, 0, radius * 0.72 }, terrain.bluff(radius * 0.46, height * 0.48, seed + 20) },
+    each({ -0.62, 0.6 }, function(aside, index)
+      return group { position = { radius * aside, 0, radius * 0.82 }, props.rock(0.6 + index * 0.35, seed + index) }
+    end),
+  }
+end
 
 local roll, crowns = dice(5), {}
 local CROWN = { "plants/palms/medium", "plants/trees/conifer", "plants/trees/light", "plants/palms/twin" }
@@ -27,7 +39,7 @@ local bluffs = Model(each(BLUFFS, function(bluff, seed)
       x = x + reach * math.sin(angle), z = z + reach * math.cos(angle), y = height - 0.1, rotation = roll(0, 360),
     })
   end
-  return group { position = { x, 0, z }, terrain.bluff(radius, height, seed) }
+  return group { position = { x, 0, z }, terrain.bluff(radius, height, seed), foothills(radius, height, seed) }
 end))
 
 return {

@@ -1,6 +1,7 @@
 -- The paddock before each ride, where its figures live. Each pet has a lane from east to west to itself; places count
 -- from the paddock's middle.
 local graph = require "lib.graph"
+local planting = require "scenes.park.lib.planting"
 
 local paddock = {}
 
@@ -14,9 +15,14 @@ local NOOK = { LAST[1], 0, (LAST[2] + LAST[3]) / 2 }
 
 -- { model, x, z, rotation }
 local FURNITURE = {
-  { "den", 2.4, -2.7, -95 }, { "trough", 0, 3.4, 90 }, { "ball", -2.8, -3.1 }, { "bowl", -1.6, -3.2 },
-  { "bone", -3.1, 0.4, 20 }, { "straw", -1.1, 1.2 }, { "straw", 0.9, -1.6, 40 }, { "straw", -2.9, 3, 80 },
+  { "den", 2.4, -2.7, -95 }, { "trough", 0, 3.4, 90 }, { "ball", -1.1, 2.9 }, { "bowl", -0.6, -3.4 },
+  { "bone", -1.1, -0.6, 20 }, { "straw", 0.9, -1.6, 40 }, { "turf", 0, 0 },
 }
+local PLANTS = {
+  { "plants/bushes/pink", 3, 3.3, 0, 0.6 }, { "plants/flowers/mixed", -3, 3.4, 0, 0.9 },
+  { "plants/flowers/yellow", 0.8, -3.5, 0, 0.8 }, { "plants/flowers/tuft", -3.2, 0.6 }, { "plants/flowers/tuft", 1.1, 2.2 },
+}
+local NEST = { -2.3, 0, -2.8 }
 
 -- The rides with a favourite figure, which has the last lane's ground. `field` tells the controller of it.
 local FAVOURITES = {
@@ -44,7 +50,14 @@ function paddock.furniture(name, section)
   local shape = Model { each(FURNITURE, furniture), favourite ~= nil and furniture { favourite.on, NOOK[1], NOOK[3] } }
   return object(name) {
     position = { section.paddock.x - section.position[1], 0, section.paddock.z - section.position[3] },
-    model(shape, { static = true }),
+    model(shape, { static = true }), planting.show(planting.of(PLANTS)),
+    object "Nest" {
+      position = NEST, rotation = -100, model("props/paddock/nest", { static = true }),
+      object "Hatchling" {
+        position = { 0.2, 0.2, 0 }, scale = 0.62,
+        model "rides/egg_whirl/hatchling", animate("fairground/peek", { randomStart = true }),
+      },
+    },
   }
 end
 

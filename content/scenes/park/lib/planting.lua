@@ -41,7 +41,9 @@ end
 
 local function rendererOf(name, places)
   if not BURNING[name] then return copies(name, places, { sway = SWAY[name:match "^plants/(%a+)/"] }) end
-  return object "Fire" { copies(name, places, { static = false, shadow = false }), animate "props/flicker" }
+  return object "Fire" {
+    copies(name, places, { static = false, shadow = false, shader = "Unlit" }), animate "props/flicker",
+  }
 end
 
 --- What shows copies of a model, or on some islands what stands in for it there.

@@ -43,7 +43,7 @@ local function floor(theme, bend)
     return extrude(with(paving.corners(area, round), { position = { 0, y, 0 }, paint = paint }))
   end
   return {
-    bed(RIDE, 5, palette.meadow, 0.006), bed(PADDOCK, 1.5, palette.sand, 0.01),
+    bed(RIDE, 5, palette.meadow, 0.006),
     each(5, function(strip)
       local mown = layout.area(RIDE.south + 1, strip * 5.6 - 18.2, RIDE.north - 1, strip * 5.6 - 15.4)
       return bed(mown, 1.3, palette.shade(palette.meadow, 0.96), 0.01)
