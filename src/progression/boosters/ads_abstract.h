@@ -17,6 +17,7 @@ class DialogManager;
 class AdsAbstract : public Component {
  public:
   virtual void OpenAds();
+  /// No booster has anything to do here.
   void InitInvestorAds() {}
   void Describe(Fields& fields) override;
 

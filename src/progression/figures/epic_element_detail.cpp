@@ -91,6 +91,10 @@ void EpicElementDetail::NextAnim() {
 
 void EpicElementDetail::ClosePopup() {
   PlayClick();
+  Hide();
+}
+
+void EpicElementDetail::Hide() {
   _fill.Stop();
   if (_model) _model->Destroy();
   _popupGroup->SetActive(false);

@@ -25,6 +25,8 @@ class EpicElementDetail final : public Component {
   /// Goes on to the next egg, once the bar stands still.
   void NextAnim();
   void ClosePopup();
+  /// Closes without a sound.
+  void Hide();
   /// Tells the guests and cars when the figure is one that sets their speed.
   static void CheckSendEvent(const EpicUpgradeUI& tile);
 

@@ -44,6 +44,11 @@ void EpicUpgradeInfoPopup::InitPopup(ConstructionType type) {
   if (type == ConstructionType::EPIC) OpenPopup();
 }
 
+void EpicUpgradeInfoPopup::ClosePopup() {
+  ScreenPopup::ClosePopup();
+  _epicElementDetail->Hide();
+}
+
 void EpicUpgradeInfoPopup::BuildCollection() {
   for (int index = 0; const GameInParkData* game : AllAttractions()) {
     if (GameDataManager::IsGameBuilded(game->constructionType)) CreateRow(index);

@@ -15,6 +15,9 @@ struct FigureView;
 /// figures live there.
 class EpicUpgradeInfoPopup final : public ScreenPopup {
  public:
+  /// Takes the figure's detail with it, which the back key would otherwise leave standing over the park.
+  void ClosePopup() override;
+
   /// Every tile, from the top down.
   std::vector<Handle<EpicUpgradeUI>> epicUpgradeUis;
 

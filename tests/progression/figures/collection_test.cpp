@@ -1,6 +1,7 @@
 #include "engine/widgets/image.h"
 #include "engine/widgets/rect.h"
 #include "figures_test.h"
+#include "ui/popup/close_stack.h"
 
 namespace cove {
 namespace {
@@ -37,6 +38,16 @@ TEST_F(Collection, TileAndDetailShowTheStepOfTheStoredCount) {
               "Richer <color=#C0E54C>Ride</color> <color=#27EB70> " + it.bonus + "%</color>");
     Tap("DetailEpicGroup/ClosePopupBtn");
   }
+}
+
+TEST_F(Collection, TheBackKeyLeavesNoDetailBehind) {
+  save.values[kRare] = 1;
+  StartScreens();
+  Open(ConstructionType::EPIC);
+  Tap("IncreaseProfit/Bg");
+  ASSERT_TRUE(IsShown("DetailEpicGroup/PopupGroup"));
+  CloseStack::PressTop();
+  EXPECT_FALSE(IsShown("DetailEpicGroup/PopupGroup"));
 }
 
 TEST_F(Collection, AFigureWithoutFragmentsHasNoDetail) {
