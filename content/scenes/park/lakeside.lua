@@ -107,7 +107,9 @@ local function crocodileKeeper()
   local function crocodile(position, heading)
     return object "Crocodile" {
       position = position, rotation = heading, model "animals/crocodile", animate("animals/basking", { randomStart = true }),
-      BoxCollider { center = { 0, 0.5, 0 }, size = { 2.5, 2, 6.5 } }, TriggerBubbleText { key = "bubble_crocodile", target = "." },
+      BoxCollider { center = { 0, 0.5, 0 }, size = { 2.5, 2, 6.5 } },
+      TriggerBubbleText { key = "bubble_crocodile", target = "." },
+      ShakeAnim {}, EventTrigger { click = action(".", "ShakeAnimation") },
     }
   end
 
