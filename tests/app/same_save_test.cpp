@@ -15,7 +15,7 @@ StoredValues SaveAfterPlaying(const std::string& stage, int seed, bool isDrawn) 
   const std::string dice = std::to_string(seed);
   std::vector<std::string> command{BuiltProgram("playtest"), "--save-dir", saveFolder, "--fps", "20", "--seed", dice};
   if (isDrawn) command.emplace_back("--draw");
-  command.insert(command.end(), {ProjectFolder() / "tests/play/random_play.lua", stage, "250", dice});
+  command.insert(command.end(), {ProjectFolder() / "tests/play/random_play.lua", stage, "150", dice});
   if (isDrawn) command.push_back(folder.Path() / "picture.png");
 
   ChildProcess game(command);

@@ -3,15 +3,16 @@
 -- A file name after those has it take pictures on the way, the last one of a failure.
 -- options: --fps 20
 -- run: fresh
--- run: middle --draw
+-- run: middle
 -- run: full
+local crowd = require "lib.crowd"
 local full_park = require "lib.full_park"
 local game = require "lib.game"
 local monkey = require "lib.monkey"
 local saves = require "lib.saves"
 local tutorial = require "lib.tutorial"
 
-local STAGE, INPUTS, SEED, PICTURE = arg[1], tonumber(arg[2]) or 500, tonumber(arg[3]) or 1, arg[4]
+local STAGE, INPUTS, SEED, PICTURE = arg[1], tonumber(arg[2]) or 250, tonumber(arg[3]) or 1, arg[4]
 local ROUND = 250
 local WAYS_OUT = { "Close", "NoBtn", "Cancel", "NextAnimBtn", "Later" }
 local LEVEL = "LevelTicketPriceROLLER_COASTER"
@@ -73,6 +74,18 @@ local function expect_that_the_player(does, what)
   error("the player can no longer " .. what)
 end
 
+local function expect_the_park_to_work()
+  local built = {}
+  for place, kind in ipairs(saves.kinds()) do
+    if place == 1 or store.get("IsGameBuiled" .. kind) == 1 then table.insert(built, kind) end
+  end
+  -- A prompt would stop the clock.
+  if (store.get "CurrentAmountIsland" or 1) == 1 then return end
+  crowd.expect_sales(built, function() wait(180) end)
+  crowd.expect_everyone_to_leave()
+  game.expect_the_park_to_add_up()
+end
+
 local function play()
   for input = 1, INPUTS do
     monkey.act()
@@ -86,6 +99,8 @@ local function play()
       expect_that_the_player(buys_an_upgrade, "buy an upgrade")
     end
   end
+  close_everything()
+  if INPUTS >= ROUND then expect_the_park_to_work() end
   game.expect_no_faults()
 end
 

@@ -10,7 +10,8 @@ local HOURS = tonumber(arg[1])
 --- The run is made of periods, and all but the first must keep to the first one's level.
 local PERIODS, PERIOD = HOURS or 2, HOURS and 3600 or 240
 local STUCK_AFTER, LOOK_EVERY = HOURS and 300 or 150, 5
-local GROWTH = HOURS and 1.1 or 1.5
+--- Peaks vary by chance, and a pool keeps as many objects as were ever needed at once.
+local GROWTH, CHANCE = HOURS and 1.1 or 1.25, 30
 
 local rests, longestRest = {}, 0
 
@@ -61,7 +62,7 @@ for period = 1, PERIODS do
     local peaks, line = play_a_period(), {}
     level = level or peaks
     for what, peak in pairs(peaks) do
-      assert(peak <= level[what] * GROWTH, ("the %s have grown from %d to %d"):format(what, level[what], peak))
+      assert(peak <= level[what] * GROWTH + CHANCE, ("the %s have grown from %d to %d"):format(what, level[what], peak))
       table.insert(line, ("%s %d"):format(what, peak))
     end
     table.sort(line)

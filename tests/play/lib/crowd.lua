@@ -24,8 +24,9 @@ end
 --- Stops the cars. Whoever is stuck anywhere, or was left far away, never goes home.
 function crowd.expect_everyone_to_leave()
   local function straggler() return find_all("Guest")[1] or find_all("Car")[1] end
-  send("TimeSpawnCarChange", LULL)
-  for _ = 1, LULL // 10 - 1 do
+  for _ = 1, LULL // 10 do
+    -- Again and again, since the end of a campaign sets the interval too.
+    send("TimeSpawnCarChange", LULL)
     if not straggler() then return end
     wait(10)
   end

@@ -94,6 +94,7 @@ local MOVES = {
   { 50, go_back },
   { 5, stay_away },
   { 20, function() note "rest" wait(math.random() * 4) end },
+  { 3, function() note "long rest" wait(math.random(20, 90)) end },
   { 10, function()
     if not tutorial.is_finished() then return end
     note "a change of fortune"
