@@ -1,5 +1,7 @@
 #include "engine/widgets/dropdown.h"
 
+#include "engine/machine/input.h"
+#include "engine/pointer/pointer_router.h"
 #include "engine/text/text.h"
 #include "engine/widgets/button.h"
 
@@ -14,6 +16,12 @@ void Dropdown::OnCreate() {
       SetValue(option);
     });
   }
+}
+
+void Dropdown::OnFrame() {
+  if (!_list->IsActiveSelf() || !Input().PointerPressed()) return;
+  const Object* hit = PointerRouter::HitAt(Input().PointerPosition()).object;
+  if (hit == nullptr || !(hit->IsWithin(GetObject()) || hit->IsWithin(*_list))) _list->SetActive(false);
 }
 
 void Dropdown::SetValue(int value) {

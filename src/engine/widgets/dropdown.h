@@ -11,7 +11,8 @@ namespace cove {
 
 class Text;
 
-/// Shows one of its options in `label`. A tap opens `list`, whose buttons stand for the options in order.
+/// Shows one of its options in `label`. A tap opens `list`, whose buttons stand for the options in order; a choice or
+/// a press elsewhere closes it.
 class Dropdown final : public Component, public PointerClickHandler {
  public:
   /// The index of the chosen option.
@@ -27,6 +28,7 @@ class Dropdown final : public Component, public PointerClickHandler {
 
  private:
   void OnCreate() override;
+  void OnFrame() override;
 
   std::vector<std::string> _options;
   int _value = 0;

@@ -76,7 +76,7 @@ TEST_F(ControlsTest, ASliderSnapsAndAnnouncesOnlyChanges) {
   EXPECT_THAT(values, ElementsAre(1, 2, 0));
 }
 
-TEST_F(ControlsTest, ADropdownOpensAndTakesAChoice) {
+TEST_F(ControlsTest, ADropdownClosesWithAChoiceOrATapElsewhere) {
   Start(R"(object "Canvas" { Canvas {},
     require("lib.kit").dropdown "Dropdown" { options = { "One", "Two" } } })");
   Tap("Dropdown");
@@ -84,6 +84,14 @@ TEST_F(ControlsTest, ADropdownOpensAndTakesAChoice) {
   EXPECT_EQ(Named<Dropdown>("Dropdown").Value(), 1);
   EXPECT_EQ(Named<Text>("field label").GetText(), "Two");
   EXPECT_FALSE(Named("dropdown list").IsActive());
+
+  for (const Vec2& elsewhere : {Vec2(5), CenterOf("field label")}) {
+    Tap("Dropdown");
+    ASSERT_TRUE(Named("dropdown list").IsActive());
+    Tap(elsewhere);
+    EXPECT_FALSE(Named("dropdown list").IsActive());
+  }
+  EXPECT_EQ(Named<Dropdown>("Dropdown").Value(), 1);
 }
 
 TEST_F(ControlsTest, AnInputFieldTakesTypingOnlyWhileItIsEdited) {
