@@ -26,6 +26,10 @@ void ApplyLevels(int channel, VoiceLevels levels) {
   Mix_SetPanning(channel, side(1 - levels.pan), side(1 + levels.pan));
 }
 
+void Limit(void* limiter, Uint8* mix, int bytes) {
+  static_cast<Limiter*>(limiter)->Apply({reinterpret_cast<std::int16_t*>(mix), bytes / sizeof(std::int16_t)});
+}
+
 }  // namespace
 
 struct Mixer::Slot {
@@ -43,6 +47,7 @@ Mixer::Mixer() {
   muted.reset();
   if (_hasDevice) {
     _slots.resize(Mix_AllocateChannels(kChannelCount));
+    Mix_SetPostMix(Limit, &_limiter);
     return;
   }
   LogInfo("There is no sound device, so the game is silent: {}", SDL_GetError());
@@ -51,6 +56,7 @@ Mixer::Mixer() {
 
 Mixer::~Mixer() {
   if (!_hasDevice) return;
+  Mix_SetPostMix(nullptr, nullptr);
   Mix_CloseAudio();
   SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
@@ -86,7 +92,7 @@ bool Mixer::Start(int voice, const Score& score, float fromSeconds, VoiceLevels 
   }
   slot.chunk = {.abuf = reinterpret_cast<Uint8*>(samples.data()),
                 .alen = static_cast<Uint32>(samples.size_bytes()),
-                .volume = MIX_MAX_VOLUME};
+                .volume = MIX_MAX_VOLUME / Limiter::kHeadroom};
   ApplyLevels(channel, levels);
   Mix_PlayChannel(channel, &slot.chunk, score.Loops() ? -1 : 0);
   return true;

@@ -7,6 +7,7 @@
 
 #include "engine/audio/synthesiser.h"
 #include "engine/machine/audio_output.h"
+#include "platform/limiter.h"
 
 namespace cove {
 
@@ -41,6 +42,8 @@ class Mixer final : public AudioOutput {
   std::unordered_map<const Score*, Rendering> _renderings;
   /// One for each of the library's channels.
   std::vector<Slot> _slots;
+  /// Used only on the library's thread.
+  Limiter _limiter;
 };
 
 }  // namespace cove
