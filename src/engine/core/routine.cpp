@@ -1,6 +1,7 @@
 #include "engine/core/routine.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/clock.h"
 
@@ -28,6 +29,9 @@ using detail::Task;
 
 /// Frame times are rounded, so sixty sixtieths may fall just short of a second.
 constexpr double kSlack = 1e-6;
+
+/// A wait that is not a number would spoil the order of the sleepers, and hold up all the others.
+double Deadline(double now, double seconds) { return std::isnan(seconds) ? now : now + seconds; }
 
 template <class Wait>
 Routine CallAfter(Wait wait, Callback callback) {
@@ -89,11 +93,11 @@ void Scheduler::RunEndOfFrame() {
 }
 
 void Scheduler::Wait(Task& task, Seconds wait) {
-  _onGameTime.push({Time().Now() + wait.seconds, _nextTicket++, &task});
+  _onGameTime.push({Deadline(Time().Now(), wait.seconds), _nextTicket++, &task});
 }
 
 void Scheduler::Wait(Task& task, RealSeconds wait) {
-  _onRealTime.push({Time().RealNow() + wait.seconds, _nextTicket++, &task});
+  _onRealTime.push({Deadline(Time().RealNow(), wait.seconds), _nextTicket++, &task});
 }
 
 void Scheduler::Wait(Task& task, NextFrame /*wait*/) {

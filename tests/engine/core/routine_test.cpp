@@ -50,6 +50,13 @@ TEST_F(Routines, EqualDeadlinesEndInTheOrderBegunAndNeverInsideTheCall) {
   EXPECT_THAT(steps, ElementsAre("a", "b", "c", "d", "e"));
 }
 
+TEST_F(Routines, AWaitThatIsNotANumberHoldsUpNoOther) {
+  After(Owner::None(), Seconds{std::nan("")}, Note("undefined"));
+  After(Owner::None(), Seconds{0.5}, Note("sound"));
+  Wait(1);
+  EXPECT_THAT(steps, ElementsAre("undefined", "sound"));
+}
+
 TEST_F(Routines, OnlyGameTimeStandsStillAtTimeScaleZero) {
   Time().SetScale(0);
   After(Owner::None(), Seconds{0}, Note("game"));
