@@ -24,6 +24,9 @@ if(COVE_SANITIZE)
   add_link_options(-fsanitize=address,undefined)
 endif()
 
+# Lets the report of a fault name the functions that led to it.
+add_link_options(-rdynamic)
+
 find_program(COVE_CCACHE ccache)
 if(COVE_CCACHE)
   set(CMAKE_CXX_COMPILER_LAUNCHER env CCACHE_BASEDIR=${PROJECT_SOURCE_DIR} CCACHE_NOHASHDIR=1

@@ -67,6 +67,12 @@ void Play(const Options& options) {
   GameLoop(engine, window, device).Run();
 }
 
+int Fail(const Options& options, const std::string& message) {
+  Log(LogLevel::Error, message);
+  if (options.errorBox) ShowErrorBox(kTitle, message);
+  return EXIT_FAILURE;
+}
+
 int Main(int argc, char** argv) {
   CLI::App app("Fossil Cove: build a dinosaur theme park on a chain of islands.");
   Options options;
@@ -75,10 +81,10 @@ int Main(int argc, char** argv) {
   try {
     Play(options);
     return EXIT_SUCCESS;
+  } catch (const std::logic_error& fault) {
+    return Fail(options, fmt::format("A fault in the game has stopped it. Your park is saved.\n{}", fault.what()));
   } catch (const std::exception& error) {
-    Log(LogLevel::Error, error.what());
-    if (options.errorBox) ShowErrorBox(kTitle, error.what());
-    return EXIT_FAILURE;
+    return Fail(options, error.what());
   }
 }
 

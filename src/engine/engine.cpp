@@ -4,6 +4,7 @@
 
 #include "engine/audio/audio.h"
 #include "engine/core/clock.h"
+#include "engine/core/log.h"
 #include "engine/core/message_bus.h"
 #include "engine/core/random.h"
 #include "engine/core/routine.h"
@@ -51,7 +52,14 @@ Engine::Engine(const Machine& machine, const Registry& registry, ContentFiles fi
   _services->content.Check();
 }
 
-Engine::~Engine() { _services->world.Close(); }
+Engine::~Engine() {
+  // After a frame that broke off, a destruction hook may well meet the same fault.
+  try {
+    _services->world.Close();
+  } catch (const std::exception& error) {
+    Log(LogLevel::Error, error.what());
+  }
+}
 
 void Engine::RunFrame(float realSeconds) {
   Services& services = *_services;

@@ -1,8 +1,8 @@
 #include "engine/core/handle.h"
 
-#include <cstdlib>
+#include <stdexcept>
 
-#include "engine/core/log.h"
+#include "engine/core/callers.h"
 
 namespace cove {
 namespace {
@@ -40,8 +40,7 @@ Tracked::~Tracked() {
 }
 
 void FailOnEmptyHandle() {
-  LogError("An object was used that does not exist or no longer exists.");
-  std::abort();
+  throw std::logic_error("An object was used that does not exist or no longer exists" + DescribeCallers());
 }
 
 }  // namespace cove
