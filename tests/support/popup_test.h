@@ -9,7 +9,7 @@
 #include "engine/widgets/button.h"
 #include "presentation/register.h"
 #include "state/game_data_manager.h"
-#include "support/project_folder.h"
+#include "support/shipped_files.h"
 #include "support/state_test.h"
 #include "ui/popup/popup.h"
 #include "ui/register.h"
@@ -22,22 +22,11 @@ class PopupTest : public StateTest {
   PopupTest() {
     RegisterPresentation(registry);
     RegisterUi(registry);
-    constexpr std::string_view kShipped[] = {"scenes/interface/lib/sheet.",
-                                             "scenes/interface/display.",
-                                             "scenes/interface/car_park_popup.",
-                                             "scenes/interface/entrance_popup.",
-                                             "scenes/interface/restroom_popup.",
-                                             "scenes/interface/attraction_popup.",
-                                             "prefabs/Constructions/Ticket",
-                                             "prefabs/effects/lib/emitters.",
-                                             "locale/languages.",
-                                             "locale/English/kit.",
-                                             "locale/English/display.",
-                                             "locale/English/constructions."};
-    for (auto& [path, text] : ReadContentFolder(ProjectFolder() / "content")) {
-      const auto matches = [&name = path](std::string_view prefix) { return name.starts_with(prefix); };
-      if (std::ranges::any_of(kShipped, matches)) files.emplace(path, std::move(text));
-    }
+    AddShippedFiles(
+        files, {"scenes/interface/lib/sheet.", "scenes/interface/display.", "scenes/interface/car_park_popup.",
+                "scenes/interface/entrance_popup.", "scenes/interface/restroom_popup.",
+                "scenes/interface/attraction_popup.", "prefabs/Constructions/Ticket", "prefabs/effects/lib/emitters.",
+                "locale/English/kit.", "locale/English/display.", "locale/English/constructions."});
     files["locale/English/test.lua"] =
         "return { Level = 'L', Seats = 'S', Queue = 'Q', First = '1st', Second = '2nd', Third = '3rd', ride = 'Ride' }";
     files["data/lib/developments.lua"] = "return { { title = 'First' }, { title = 'Second' }, { title = 'Third' } }";

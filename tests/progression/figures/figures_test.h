@@ -7,6 +7,7 @@
 #include "state/const_string.h"
 #include "state/messages.h"
 #include "support/popup_test.h"
+#include "support/shipped_files.h"
 
 namespace cove {
 
@@ -16,13 +17,8 @@ class FiguresTest : public PopupTest {
  protected:
   FiguresTest() {
     RegisterFigures(registry);
-    for (auto& [path, text] : ReadContentFolder(ProjectFolder() / "content")) {
-      for (const std::string_view shipped :
-           {"scenes/interface/figures/", "prefabs/EpicUpgrade/", "prefabs/eggs/", "models/eggs/",
-            "data/icon_sheets/figures.", "locale/English/figure_screens."}) {
-        if (path.starts_with(shipped)) files.emplace(path, text);
-      }
-    }
+    AddShippedFiles(files, {"scenes/interface/figures/", "prefabs/EpicUpgrade/", "prefabs/eggs/", "models/eggs/",
+                            "data/icon_sheets/figures.", "locale/English/figure_screens."});
     files["locale/English/figures.lua"] =
         "return { pet = 'Pet', walk = 'Walk', reduce_the_upgrade_cost_for = 'Cheaper', increase_the_profit = 'Richer',"
         "increase_speed_of = 'Faster' }";

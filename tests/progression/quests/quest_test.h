@@ -6,7 +6,7 @@
 #include "presentation/register.h"
 #include "progression/quests/quest_manager.h"
 #include "progression/register.h"
-#include "support/project_folder.h"
+#include "support/shipped_files.h"
 #include "support/state_test.h"
 
 namespace cove {
@@ -17,11 +17,8 @@ class QuestTest : public StateTest {
   QuestTest() {
     RegisterPresentation(registry);
     RegisterProgression(registry);
-    for (auto& [path, text] : ReadContentFolder(ProjectFolder() / "content")) {
-      const bool isWanted = path.starts_with("prefabs/Constructions/Quest") || path == "scenes/interface/quests.lua" ||
-                            path == "locale/English/quests.lua" || path == "locale/English/kit.lua";
-      if (isWanted || path == "locale/languages.lua") files.emplace(path, std::move(text));
-    }
+    AddShippedFiles(files, {"prefabs/Constructions/Quest", "scenes/interface/quests.", "locale/English/quests.",
+                            "locale/English/kit."});
     files["locale/English/test.lua"] = "return { goal = 'Goal' }";
   }
 
