@@ -35,6 +35,15 @@ std::vector<std::size_t> CharacterEnds(std::string_view text) {
   return Boundaries(*breaker, text);
 }
 
+/// Kana tell Japanese from Chinese.
+bool HasKana(std::string_view text) {
+  for (std::size_t next = 0; next < text.size();) {
+    const UBlockCode block = ublock_getCode(static_cast<UChar32>(NextCodePoint(text, next)));
+    if (block == UBLOCK_HIRAGANA || block == UBLOCK_KATAKANA) return true;
+  }
+  return false;
+}
+
 }  // namespace
 
 std::vector<std::string> SplitCharacters(std::string_view text) {
@@ -85,6 +94,10 @@ std::vector<std::string_view> Split(std::string_view text, char separator) {
 }
 
 std::vector<std::size_t> LineBreaks(std::string_view text) {
+  if (HasKana(text)) {
+    static const auto phrases = MakeBreaker(icu::BreakIterator::createLineInstance, "ja@lb=strict;lw=phrase");
+    return Boundaries(*phrases, text);
+  }
   // The strict rules keep small kana and long-vowel marks off the start of a line.
   static const auto breaker = MakeBreaker(icu::BreakIterator::createLineInstance, "@lb=strict");
   return Boundaries(*breaker, text);

@@ -42,7 +42,8 @@ TEST_F(Writing, LinesBreakWhereEachScriptAllows) {
   Start();
   EXPECT_THAT(Lines("ride the big wheel\nnow", "ride the bi"), ElementsAre("ride the", "big wheel", "now"));
   EXPECT_THAT(Lines("สวัสดีประเทศไทย", "สวัสดีประเท"), ElementsAre("สวัสดี", "ประเทศไทย"));
-  EXPECT_THAT(Lines("恐竜です。はい", "恐竜です"), ElementsAre("恐竜で", "す。はい"));
+  EXPECT_THAT(Lines("欢迎光临。你好", "欢迎光临"), ElementsAre("欢迎光", "临。你好"));
+  EXPECT_THAT(Lines("恐竜がパークを歩く", "恐竜がパーク"), ElementsAre("恐竜が", "パークを歩く"));
   EXPECT_THAT(Lines("ooooo", "oo"), ElementsAre("oo", "oo", "o"));
 }
 
