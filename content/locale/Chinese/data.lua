@@ -15,10 +15,10 @@ local RIDES = {
 
 -- A quest's target follows its description.
 local RIDE_QUESTS = {
-  level = "%s等级达到",
-  seats = "%s座位数：",
-  queue = "%s排队位：",
-  visitors = "%s乘客数：",
+  level = "%s\n等级达到",
+  seats = "%s\n座位数：",
+  queue = "%s\n排队位：",
+  visitors = "%s\n乘客数：",
 }
 
 return rides.texts(RIDES, RIDE_QUESTS, {

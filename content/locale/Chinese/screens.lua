@@ -61,13 +61,13 @@ return {
   shop_hint = "完成任务可获得黄金",
   shop_hatch = "孵化！",
   normal_pet_pack = "丛林扭蛋机",
-  normal_pet_des = "蛋里藏着手办碎片。集齐它们，为乐园带来永久加成！",
+  normal_pet_des = "蛋里藏着手办碎片。\n集齐它们，为乐园带来永久加成！",
   special_pet_pack = "皇家扭蛋机",
   special_pet_des = "海量碎片，还有为收藏家准备的金蛋！",
 
   -- The island list and the banner over a new island.
   islands_title = "岛屿",
-  islands_how = "在新岛屿重新开始，解锁新项目，收入大涨。黄金和手办都会保留！",
+  islands_how = "在新岛屿重新开始，解锁新项目，收入大涨。\n黄金和手办都会保留！",
   islands_buy = "起航",
   islands_here = "当前位置",
   islands_sold = "已售出",
@@ -112,7 +112,7 @@ return {
   stats_free_parking = "空余车位",
   stats_level = "等级",
   stats_ticket = "票价",
-  stats_capacity = "容量",
+  stats_capacity = "接待量",
   best_ride = "收益最高",
   least_profit = "收益最低",
 
@@ -126,14 +126,14 @@ return {
   watch_video_title_x2_money_remove_ads = "欢迎回来！",
   offer_title_offline_plain = "你不在的时候",
 
-  offer_money = "他对你的乐园一见倾心，想帮它越做越大。",
+  offer_money = "他对你的乐园一见倾心，\n想帮它越做越大。",
   offer_gold = "他卖掉了一颗珍珠，还给你留了一份。",
-  offer_ship = "召唤海中巨兽送来贵宾。他们每张票都付三倍价钱！",
-  offer_check_in = "队伍太长？一段时间内，所有游客都能直接通过售票亭。",
+  offer_ship = "召唤海中巨兽送来贵宾。\n他们每张票都付三倍价钱！",
+  offer_check_in = "队伍太长？一段时间内，\n所有游客都能直接通过售票亭。",
   -- The game puts the real minutes in place of each "1".
   ["1min_x2_speed"] = "所有项目速度翻倍，持续1分钟。",
   offer_revenue = "一段时间内，乐园的所有收入翻倍。",
-  offer_offline = "这是你不在时乐园赚到的钱。免费翻倍吧！",
+  offer_offline = "这是你不在时乐园赚到的钱。\n免费翻倍吧！",
   offer_offline_plain = "恐龙们一直在替你照看乐园。",
 
   offer_accept = "收下",
@@ -192,7 +192,7 @@ return {
   tutorial_info = "开园日",
   skip_button = "跳过",
   skip_title = "跳过导览？",
-  skip_text = "雷克斯队长会把乐园交给你，并留下500启动资金。",
+  skip_text = "雷克斯队长会把乐园交给你，\n并留下500启动资金。",
   skip_ok = "跳过",
   skip_cancel = "继续",
 }

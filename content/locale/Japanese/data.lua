@@ -15,10 +15,10 @@ local RIDES = {
 
 -- A quest's target follows its description.
 local RIDE_QUESTS = {
-  level = "%sのレベル：",
-  seats = "%sの座席：",
-  queue = "%sの列の定員：",
-  visitors = "%sの乗客：",
+  level = "%s\n目標レベル",
+  seats = "%s\n座席数：",
+  queue = "%s\n列の定員：",
+  visitors = "%s\n乗客数：",
 }
 
 return rides.texts(RIDES, RIDE_QUESTS, {
@@ -116,7 +116,7 @@ return rides.texts(RIDES, RIDE_QUESTS, {
   figure_Plesiosaur = "ざぶざぶネッシー",
   figure_Ammonite = "くるりんアンモ",
 
-  -- Japanese may break almost anywhere, so the guide's lines are broken by hand, between phrases.
+  -- The guide's lines are broken by hand, so that no phrase jumps to the next line while it is typed.
   tutorial_welcome_1 = "ボス、化石の入り江へようこそ！\n6600万年かかりましたが、\nついに開園です。",
   tutorial_welcome_2 = "エンジンの音が聞こえますか？\n最初のお客さまです！\nついていきましょう。",
   tutorial_parked_1 = "見事な駐車！\n駐車場は毎秒少しずつ稼いでくれます。\n次は入口へ。",

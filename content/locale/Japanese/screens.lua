@@ -59,10 +59,10 @@ return {
 
   shop_title = "タマゴショップ",
   shop_hint = "クエストでゴールドを集めよう",
-  shop_hatch = "かえす！",
-  normal_pet_pack = "ジャングルマシン",
+  shop_hatch = "ふ化！",
+  normal_pet_pack = "ジャングル号",
   normal_pet_des = "タマゴの中身はフィギュアのピース。集めるとパークにずっと続くボーナス！",
-  special_pet_pack = "ロイヤルマシン",
+  special_pet_pack = "ロイヤル号",
   special_pet_des = "ピースがどっさり！コレクター必見の金のタマゴも！",
 
   -- The island list and the banner over a new island.
@@ -112,7 +112,7 @@ return {
   stats_free_parking = "駐車場の空き",
   stats_level = "レベル",
   stats_ticket = "チケット",
-  stats_capacity = "定員",
+  stats_capacity = "回転率",
   best_ride = "稼ぎ頭",
   least_profit = "伸び悩み",
 
@@ -128,12 +128,12 @@ return {
 
   offer_money = "パークに一目ぼれ！もっと大きくする手助けをしたいそうです。",
   offer_gold = "真珠が売れたので、おすそ分けだそうです。",
-  offer_ship = "海の巨竜を呼んでVIPを迎えよう。どのチケットも3倍払ってくれます！",
+  offer_ship = "海の巨竜を呼んでVIPを迎えよう。\nどのチケットも3倍払ってくれます！",
   offer_check_in = "行列が長い？しばらくの間、全員が窓口を待たずに通れます。",
   -- The game puts the real minutes in place of each "1".
   ["1min_x2_speed"] = "1分間、すべての乗り物が2倍の速さで動きます。",
   offer_revenue = "しばらくの間、パークのすべての収入が2倍になります。",
-  offer_offline = "留守中にこれだけ稼ぎました。無料で2倍にできます！",
+  offer_offline = "留守中にこれだけ稼ぎました。\n無料で2倍にできます！",
   offer_offline_plain = "恐竜たちがパークの店番をしてくれました。",
 
   offer_accept = "受け取る",

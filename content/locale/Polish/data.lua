@@ -2,7 +2,7 @@
 local rides = require "locale.lib.rides"
 
 local RIDES = {
-  coaster = "Kolejka Raptora",
+  coaster = "Szalony Raptor",
   eggs = "Jajokręt",
   wheel = "Brontomłyn",
   balloon = "Pterobalony",
@@ -17,7 +17,7 @@ local RIDES = {
 local RIDE_QUESTS = {
   level = "%s: poziom",
   seats = "%s, miejsca:",
-  queue = "%s, miejsca w kolejce:",
+  queue = "%s, kolejka:",
   visitors = "%s, pasażerowie:",
 }
 
@@ -120,10 +120,10 @@ return rides.texts(RIDES, RIDE_QUESTS, {
   tutorial_welcome_2 = "Słyszysz silnik? To nasz pierwszy gość! Chodźmy za nim.",
   tutorial_parked_1 = "Równo zaparkował! Parking co sekundę trochę zarabia. Teraz do wejścia.",
   tutorial_checked_in_1 = "Bilet sprzedany! Każdy gość płaci przy bramie i rusza na atrakcje.",
-  tutorial_ride_ticket_1 = "Kolejka Raptora, świetny wybór. Każda atrakcja ma własne bilety.",
+  tutorial_ride_ticket_1 = "Szalony Raptor, świetny wybór. Każda atrakcja ma własne bilety.",
   tutorial_riding_1 = "Chwila czekania i do wagonika. Trzymaj kapelusz!",
   tutorial_upgrade_ride_1 = "Ale pisk! Im lepsza atrakcja, tym droższy bilet.",
-  tutorial_upgrade_ride_2 = "Dotknij Kolejki Raptora i ulepsz ją do poziomu 10.",
+  tutorial_upgrade_ride_2 = "Dotknij Szalonego Raptora i ulepsz go do poziomu 10.",
   tutorial_ride_upgraded_1 = "Poziom 10 daje dużą premię, a dalej czekają następne. Na razie zamknij to okno.",
   tutorial_upgrade_parking_1 = "Więcej gości potrzebuje więcej miejsca. Dotknij parkingu i go powiększ.",
   tutorial_parking_upgraded_1 = "Więcej miejsc, więcej aut, więcej gości! Zamknij okno, zaraz się zapełni.",

@@ -9,11 +9,11 @@ return {
 
   car_park_title = "Парковка",
   car_park_places = "Места для машин",
-  car_park_places_caption = "Больше мест, больше машин",
+  car_park_places_caption = "Приедет больше машин",
   car_park_camera = "Камера",
   car_park_camera_caption = "Повышает доход парковки",
   car_park_guard = "Охранник",
-  car_park_guard_caption = "За охрану платят ещё больше",
+  car_park_guard_caption = "Доход ещё выше",
 
   entrance_title = "Вход",
   entrance_build = "Новая касса",
@@ -27,7 +27,7 @@ return {
   attraction_ticket = "Цена билета",
   attraction_seat = "Места",
   attraction_queue = "Очередь",
-  attraction_hold = "Держите, чтобы быстрее",
+  attraction_hold = "Зажмите кнопку",
   attraction_level_up = "Новый уровень!",
   attraction_developments = "Этапы",
   attraction_opening = "День открытия",
@@ -67,7 +67,7 @@ return {
 
   -- The island list and the banner over a new island.
   islands_title = "Острова",
-  islands_how = "Начните заново на новом острове: новый аттракцион и доход куда выше. Золото и фигурки с вами!",
+  islands_how = "Новый остров: всё с нуля, зато новый аттракцион и доход куда выше. Золото и фигурки с вами!",
   islands_buy = "В путь",
   islands_here = "Вы здесь",
   islands_sold = "Продан",
@@ -112,7 +112,7 @@ return {
   stats_free_parking = "Свободных мест",
   stats_level = "Уровень",
   stats_ticket = "Билет",
-  stats_capacity = "Мест",
+  stats_capacity = "Поток",
   best_ride = "Лучший доход",
   least_profit = "Худший доход",
 
@@ -128,7 +128,7 @@ return {
 
   offer_money = "Он без ума от вашего парка и хочет помочь ему вырасти.",
   offer_gold = "Он продал жемчужину и приберёг долю для вас.",
-  offer_ship = "Позовите морского гиганта с VIP-гостями. Они платят втрое за каждый билет!",
+  offer_ship = "Морской гигант привезёт важных гостей. Они платят втрое!",
   offer_check_in = "Длинные очереди? Пропускайте всех через кассы без задержки.",
   -- The game puts the real minutes in place of each "1".
   ["1min_x2_speed"] = "Все аттракционы вдвое быстрее на 1 мин.",
@@ -141,7 +141,7 @@ return {
   offer_start = "Поехали",
   offer_double = "Удвоить",
   offer_collect = "Забрать",
-  offer_decline = "Нет, спасибо",
+  offer_decline = "Не надо",
 
   offer_button_investor = "Подарок",
   offer_button_ship = "VIP",
@@ -169,7 +169,7 @@ return {
   settings_music = "Музыка",
   settings_language = "Язык",
   settings_frame_rate = "Кадров в секунду",
-  settings_rate_us = "Оценить игру",
+  settings_rate_us = "Оценить",
   settings_memory_title = "Вы уверены?",
   settings_memory_warning = "На устройстве мало памяти. При высокой частоте кадров игра может тормозить.",
   settings_yes = "Да",
@@ -180,7 +180,7 @@ return {
   money_format_zeros = "Нулей:",
 
   rating_title = "Нравится игра?",
-  rating_question = "Сколько звёзд заслуживает Fossil Cove?",
+  rating_question = "Сколько звёзд поставите игре?",
   rating_submit = "Оценить",
 
   internet_title = "Нет соединения",

@@ -15,10 +15,10 @@ local RIDES = {
 
 -- A quest's target follows its description.
 local RIDE_QUESTS = {
-  level = "อัป%sถึงเลเวล",
-  seats = "ที่นั่ง%s:",
-  queue = "ที่ต่อคิว%s:",
-  visitors = "ผู้เล่น%s:",
+  level = "%s\nอัปถึงเลเวล",
+  seats = "%s\nที่นั่ง:",
+  queue = "%s\nที่ต่อคิว:",
+  visitors = "%s\nผู้เล่น:",
 }
 
 return rides.texts(RIDES, RIDE_QUESTS, {

@@ -112,7 +112,7 @@ return {
   stats_free_parking = "Chỗ đỗ trống",
   stats_level = "Cấp",
   stats_ticket = "Giá vé",
-  stats_capacity = "Sức chứa",
+  stats_capacity = "Công suất",
   best_ride = "Lời nhất",
   least_profit = "Ít lời nhất",
 
