@@ -1,5 +1,6 @@
 -- A volcano at the island's own size: the models of the mountain and of its lava, and its height.
 local palette = require "lib.palette"
+local props = require "lib.props"
 local shapes = require "lib.shapes"
 
 local BASALT, HEIGHT = "7d5a58", 23
@@ -32,8 +33,8 @@ local function buttress(index)
   local height = 7 + index * 5 % 4 * 1.8
   return lathe {
     sides = 5, jitter = 0.16, seed = index, rotation = { -9, 0, 0 },
-    paint = mottled { topped { top = palette.moss, side = palette.shade(BASALT, 1.25), slope = 0.8 }, amount = 0.08 },
-    { 4, -1 }, { 2.6, height * 0.55 }, { 1.4, height }, { 0, height + 0.3 },
+    paint = mottled { palette.shade(BASALT, 1.25), amount = 0.08 },
+    { 4, -1 }, { 2.6, height * 0.55 }, { 1.4, height }, { 0, height + 1.2 },
   }
 end
 
@@ -44,12 +45,25 @@ local mountain = Model {
     slope(4, BASALT), slope(5, palette.shade(BASALT, 0.85)), slope(6, palette.shade(BASALT, 1.1)),
     { 4.6, HEIGHT + 0.2, paint = "b8452e" }, { 3.8, HEIGHT - 1.6 },
   },
+  group {
+    rotation = 250,
+    shapes.row(5, { -4, 0, 16.4 }, { 4, 0, 16.4 }, function(index)
+      return group { position = { 0, 0, 1.4 - math.abs(index - 3) * 0.9 }, props.rock(1 + index % 2 * 0.4, index, BASALT) }
+    end),
+  },
   group { rotation = 2, shapes.around(8, 12.2, buttress) },
 }
 local lava = Model {
   lathe {
     sides = 10, paint = palette.lava,
     { 4.3, HEIGHT - 1 }, { 2.6, HEIGHT - 0.7, paint = "ffc22e" }, { 0, HEIGHT - 0.4 },
+  },
+  group {
+    rotation = 250,
+    lathe {
+      position = { 0, 0, 15.4 }, scale = { 1.5, 1, 0.85 }, sides = 9, paint = palette.lava,
+      { 2.7, 0 }, { 2.3, 1.1, paint = "ff9226" }, { 1.3, 1.5, paint = "ffc22e" }, { 0, 1.7 },
+    },
   },
   lavaFlow(250, 5, 1), lavaFlow(203, 3, 2), lavaFlow(297, 4, 4),
 }

@@ -4,7 +4,7 @@ local palette = require "lib.palette"
 local props = require "lib.props"
 local shapes = require "lib.shapes"
 
-local ROOF = palette.roofs.orange
+local ROOF, SPIRE = palette.roofs.orange, palette.roofs.teal.snowy
 
 local function window(position, heading)
   return group {
@@ -56,10 +56,9 @@ local lookout = group {
     { 1.15, 6.5 },
   },
   lathe {
-    sides = 8, paint = stripes { palette.teal, palette.shade(palette.teal, 1.12) }, { 1.7, 6.5 }, { 0.7, 7.4 },
+    sides = 8, paint = stripes { SPIRE, palette.shade(SPIRE, 1.12) }, { 1.7, 6.5 }, { 0.7, 7.2 },
     { 0, 8.4 },
   },
-  group { position = { 0, 8, 0 }, rotation = -80, scale = 0.55, props.flag(palette.yellow) },
   window({ 0, 2.2, 1.35 }, 0),
 }
 

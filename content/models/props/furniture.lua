@@ -59,11 +59,11 @@ return {
     props.flame({ 0, 0.25, 0 }, 1.4),
   },
   bench = Model {
-    plank(0.55, 0.25, 0), plank(0.55, -0.15, 0), plank(0.92, -0.46, 78), plank(1.32, -0.55, 78),
+    plank(0.55, 0.25, 0), plank(0.55, -0.15, 0), plank(1.05, -0.46, 90),
     mirror {
       paint = palette.teal,
       box { position = { 1.05, 0, 0 }, size = { 0.18, 0.55, 0.9 }, taper = { 1, 0.8 } },
-      box { position = { 1.05, 0.5, -0.44 }, size = { 0.18, 1, 0.16 }, lean = { 0, -0.22 } },
+      box { position = { 1.05, 0.5, -0.44 }, size = { 0.18, 0.7, 0.16 }, lean = { 0, -0.08 } },
     },
   },
   picnic_table = Model {

@@ -56,7 +56,8 @@ return {
   stump = Model {
     lathe {
       sides = 9, jitter = 0.05, paint = palette.woodDark, { 1.55, 0 }, { 1.3, 0.3 },
-      { 1.3, 0.8, paint = palette.woodLight }, { 0, 0.8 },
+      { 1.3, 0.8, paint = bands { palette.woodLight, palette.wood } }, { 1, 0.8 }, { 0.88, 0.8 }, { 0.52, 0.8 },
+      { 0.42, 0.8 }, { 0, 0.8 },
     },
   },
   pond = Model {

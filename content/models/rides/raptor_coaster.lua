@@ -1,6 +1,7 @@
 -- What stands on the Raptor Coaster's ground: the track, the bones over it, the station and the treadwheel.
 local dinosaur = require "lib.dinosaur"
 local fairground = require "models.rides.lib.fairground"
+local joinery = require "models.buildings.lib.joinery"
 local lettering = require "models.way_in.lib.lettering"
 local palette = require "lib.palette"
 local plan = require "models.rides.lib.coaster_plan"
@@ -73,7 +74,7 @@ local function sign(crest)
   }
 end
 
---- A roof on four posts, with the sign on top. Its ridge runs along x.
+--- A roof on four posts, with the sign on top. Its ridge runs along x. `roof` is tiles, or two stripes.
 local function shelter(width, height, roof, crest)
   local slats = width // 1.1
   local reach = (width - width / slats) / 2
@@ -83,10 +84,12 @@ local function shelter(width, height, roof, crest)
         position = { width / 2 - 0.6, 0, z }, radius = 0.2, height = height, sides = 5, paint = palette.wood,
       }
     end)),
-    shapes.row(slats, { -reach, height, 0 }, { reach, height, 0 }, function(index)
+    roof.snowy and joinery.tiledRoof {
+      position = { 0, height, 0 }, size = { width, 0.9, 3 }, tiles = roof, gable = palette.wood,
+    } or shapes.row(slats, { -reach, height, 0 }, { reach, height, 0 }, function(index)
       return shapes.roof { size = { width / slats, 1.1, 3.2 }, paint = roof[index % 2 + 1] }
     end),
-    group { position = { 0, height + 0.75, 0.5 }, rotation = { -32, 0, 0 }, sign(crest) },
+    group { position = { 0, height + 0.9, 0.5 }, rotation = { -32, 0, 0 }, sign(crest) },
   }
 end
 
@@ -107,8 +110,7 @@ end
 
 local function station(level)
   local roof = ({
-    { palette.thatch, palette.shade(palette.thatch, 0.88) }, { palette.red, palette.white },
-    { palette.red, palette.gold },
+    palette.roofs.thatch, { palette.red, palette.white }, { palette.red, palette.gold },
   })[level]
   return Model {
     platform(level),

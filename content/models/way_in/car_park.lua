@@ -4,6 +4,8 @@ local parkingSign = require "models.way_in.lib.parking_sign"
 local props = require "lib.props"
 local shapes = require "lib.shapes"
 
+local THATCH = palette.roofs.thatch.snowy
+
 local function pane(position, width, height)
   return box { position = position, size = { width, height, 0.12 }, paint = palette.glass }
 end
@@ -42,7 +44,7 @@ return {
     box { position = { 0, 3.8, 0 }, size = { 2.5, 1, 2.5 }, taper = 1.08, bevel = 0.1, paint = palette.woodLight },
     box { position = { 0, 4.15, 0 }, size = { 2.66, 0.3, 2.66 }, paint = palette.blue },
     lathe {
-      position = { 0, 6.3, 0 }, paint = stripes { palette.thatch, palette.shade(palette.thatch, 0.9) },
+      position = { 0, 6.3, 0 }, paint = stripes { THATCH, palette.shade(THATCH, 0.9) },
       { 1.7, 0 }, { 1.7, 0.2 }, { 0.2, 1.3 }, { 0, 1.4 },
     },
     part "camera" {

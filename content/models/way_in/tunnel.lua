@@ -2,14 +2,10 @@
 local palette = require "lib.palette"
 local props = require "lib.props"
 local shapes = require "lib.shapes"
-
-local cliff = mottled { topped { top = palette.moss, side = palette.rock }, amount = 0.07 }
+local terrain = require "scenes.park.lib.terrain"
 
 local function crag(x, z, radius, height, seed)
-  return lathe {
-    position = { x, 0, z }, scale = { radius, height, radius }, sides = 8, jitter = 0.07, seed = seed, paint = cliff,
-    { 1, -0.05 }, { 0.93, 0.62 }, { 0.74, 0.7 }, { 0.64, 0.95 }, { 0, 1 },
-  }
+  return group { position = { x, 0, z }, terrain.bluff(radius, height, seed) }
 end
 
 local function teeth(count, from, to, length)
@@ -58,15 +54,9 @@ local skull = group {
 return Model {
   skull,
   box { position = { 0, 0, -3 }, size = { 8.8, 5.6, 6 }, paint = palette.black },
-  crag(0.5, -10.5, 10, 9, 1), crag(-1.5, -11, 5.5, 12.5, 2), crag(8, -5, 3.8, 5.2, 3), crag(-7, -4, 3.2, 4.4, 4),
-  crag(7, -14.5, 4.5, 4, 5),
+  crag(1, -9.6, 8.6, 5.4, 1), crag(2, -8.4, 5.4, 8.4, 2), crag(7.6, -4.6, 3.6, 3.6, 3), crag(-6, -3.6, 2.8, 3.2, 4),
+  crag(7, -14.5, 4.2, 3, 5),
   each({ { 8, 0.6, 1.4 }, { 10.8, -9.5, 1.7 }, { -7, 1, 1.2 } }, function(rock, index)
     return group { position = { rock[1], 0, rock[2] }, props.rock(rock[3], index) }
   end),
-  use "plants/palms/medium" { position = { -1.5, 12, -11 } },
-  use "plants/palms/short" { position = { 5, 8.4, -9 } },
-  use "plants/palms/leaning" { position = { 4, 8.4, -14 }, rotation = 100 },
-  use "plants/ferns/cycad" { position = { 8, 5, -5 } },
-  use "plants/bushes/pink" { position = { 8.5, 3.8, -15 } },
-  use "plants/ferns/broad" { position = { -7, 4.2, -4 } },
 }

@@ -2,6 +2,7 @@
 local dinosaur = require "lib.dinosaur"
 local fairground = require "models.rides.lib.fairground"
 local palette = require "lib.palette"
+local pennants = require "lib.pennants"
 local ride = require "prefabs.rides.lib.ride"
 local shapes = require "lib.shapes"
 local size = require("models.rides.lib.measures").wheel
@@ -119,7 +120,7 @@ return ride.levels("WHEEL", build, {
   [5] = { ride.plant { { "props/furniture/balloons", -11.5, 9.3 } } },
   [10] = calf(-9, 12, -160, "Idle"),
   [17] = pair("props/furniture/lamp_double", -7, 8.8),
-  [35] = pair("props/flags/yellow", -1, 15.5),
+  [35] = { pennants(each({ -14.4, 14.4 }, function(z) return { position = { -1, 0, z }, tint = palette.red } end)) },
   [50] = calf(-9, -12.5, -30, "Eat"),
   [75] = pair("plants/trees/blossom", 11.5, 8),
   [175] = calf(-4.5, -10, -60, "Roar"),

@@ -66,6 +66,7 @@ local FINDS = {
 }
 local BATHERS = {
   { "parasols/blue", "beach/towel", "beach/castle" }, { "furniture/deckchair", "parasols/purple", "beach/ball" },
+  { "beach/castle", "beach/crab", "beach/ball" },
 }
 local BATHING_EVERY = 13
 

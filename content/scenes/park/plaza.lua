@@ -51,7 +51,7 @@ local fountain = Model {
   group { position = { 0.2, 0.3, 1.2 }, scale = { 1, 0.6, 1.2 }, props.rock(1.5, 4, palette.stone) },
   loft {
     sides = 5, smooth = 3, paint = bands { "c9f6f7", "8feaf0" },
-    { -0.1, 5.2, -1.5, 0.14 }, { -0.1, 5.3, -2.2, 0.2 }, { -0.1, 3.6, -2.7, 0.24 }, { -0.1, 0.4, -2.8, 0.3 },
+    { -0.1, 5.2, -1.5, 0.14 }, { -0.1, 5.3, -2.2, 0.2 }, { -0.1, 3.6, -2.5, 0.22 }, { -0.1, 0.4, -2.6, 0.26 },
   },
   shapes.torus { position = { -0.1, 0.5, -2.7 }, radius = 0.55, thickness = 0.16, rows = 4, paint = palette.white },
   use "plants/flowers/lily" { position = { -0.9, 0.46, -1.3 }, scale = 0.6 },
@@ -88,6 +88,9 @@ local furniture = planting.of {
   { "props/furniture/picnic_table", TERRACE[1] + 0.6, TERRACE[2] - 2.6, 20, 0.85 },
   { "props/parasols/yellow", TERRACE[1] + 0.6, TERRACE[2] - 2.6, 0, 0.85 },
   { "props/furniture/bin", 9, -4.3 },
+  { "plants/bushes/pink", 6.2, -15.2, 0, 0.8 }, { "plants/flowers/yellow", 8.6, -15.1 },
+  { "plants/flowers/mixed", 11.4, -15.4 }, { "plants/ferns/cycad", 14.6, -15.8, 0, 0.9 },
+  { "plants/flowers/red", 16.2, -17.6 }, { "plants/flowers/white", -1.8, -15.3 }, { "plants/flowers/red", -4, -15.3 },
 }
 
 local LAMPS = { { 8.9, 0.1 }, { 12.2, 0.1 }, { 8.9, 9 }, { 12.2, 9 } }

@@ -11,6 +11,7 @@ local person = require "lib.person"
 local planting = require "scenes.park.lib.planting"
 
 local FACING_SOUTH = 270
+local PARASOLS = { "red", "green", "orange", "yellow", "red", "green" }
 local cook = person.model { shirt = palette.white, trousers = palette.navy, hat = person.hats.cap(palette.red) }
 
 --- 1 when the street lies to the west of a place, else -1.
@@ -64,7 +65,8 @@ local function stall(food, number)
     object "Picnic" {
       planting.show(planting.of {
         { "props/furniture/picnic_table", 0, 0, 20 * number },
-        { "props/parasols/" .. (food.drink and "green" or "orange"), 0, 0 },
+        { "props/parasols/" .. PARASOLS[number], 0, 0 }, { "props/furniture/bin", 2, 2.1 },
+        { number % 2 == 0 and "props/furniture/balloons" or "plants/bushes/pink", 2, -2.1 },
       }),
     },
     object "Stall" {
@@ -109,7 +111,7 @@ local function photoSpot(place)
       position = { STAND + 0.4, 0, 0 }, rotation = FACING_SOUTH, model("buildings/photo_spot", { static = true }),
     },
     object "Star guest" {
-      position = { 3.6, 0, 1.2 }, rotation = 225, scale = 0.62, model "dinosaurs/tyrant", dinosaur.animator "tyrant",
+      position = { 4.5, 0, 1.6 }, rotation = 225, scale = 0.62, model "dinosaurs/tyrant", dinosaur.animator "tyrant",
     },
   }
 end

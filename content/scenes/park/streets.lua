@@ -144,6 +144,6 @@ end
 
 return object "Streets" {
   object "Flagstones" { paving.show(flat) },
-  object "Bunting" { model(Model { standing }, { static = true }) },
+  object "Bunting" { model(Model { standing }, { sway = 0.14 }) },
   planting.show(furniture),
 }

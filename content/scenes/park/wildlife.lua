@@ -44,7 +44,7 @@ local function swimmers(centre, radii, count)
   })
 end
 
-local volcano = layout.places.volcano
+local volcano, lake = layout.places.volcano, layout.places.lake
 
 return object "Wildlife" {
   each(GRAZERS, grazer),
@@ -52,4 +52,8 @@ return object "Wildlife" {
   flyers({ 10, 5 }, { 42, 52 }, 22, 1),
   swimmers({ 88, -73 }, { 17, 6 }, 2),
   swimmers({ -56, 54 }, { 6, 14 }, 1),
+  -- North of the keeper's way across.
+  circling("swimmer", {
+    centre = { lake.x + 3.9, lake.z - 1.6 }, radii = { 1.4, 3.2 }, y = 0.06, gap = 0, speed = 0.7, scale = 0.32,
+  }),
 }

@@ -41,9 +41,10 @@ local function meadow(places)
       position = place.position,
       extrude { position = { 0, 0.015, 0 }, points = shapes.circle({ 1.9, 1.45 }, 8), paint = palette.meadow },
       each(4, function(daisy)
-        return extrude {
-          position = { daisy - 2.5, 0.03, roll(-1.1, 1.1) }, rotation = roll(0, 72), points = shapes.star(0.3, 0.15),
-          paint = roll { palette.white, palette.yellow, palette.pink },
+        return group {
+          position = { daisy - 2.5, 0.025, (daisy % 2 - 0.5) * 1.4 + roll(-0.3, 0.3) }, rotation = roll(0, 72),
+          extrude { points = shapes.star(0.55, 0.32, 6), paint = roll { palette.white, palette.white, palette.pink } },
+          extrude { position = { 0, 0.006, 0 }, points = shapes.circle(0.2, 5), paint = palette.yellow },
         }
       end),
     }

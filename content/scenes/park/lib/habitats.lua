@@ -4,6 +4,7 @@ local grazer = require "scenes.park.lib.grazer"
 local layout = require "lib.layout"
 local palette = require "lib.palette"
 local planting = require "scenes.park.lib.planting"
+local ride = require "prefabs.rides.lib.ride"
 local terrain = require "scenes.park.lib.terrain"
 
 local SPACING = 3.5
@@ -80,7 +81,7 @@ local HABITATS = {
     floor = palette.soil, pond = true,
     mix = {
       tall = "ferns/tree trees/dark trees/spreading", low = "ferns/horsetails ferns/broad flowers/reeds",
-      flat = "flowers/reeds flowers/toadstools ferns/ground",
+      flat = "flowers/reeds flowers/white flowers/tuft flowers/toadstools ferns/ground",
     },
     sights = {
       { "plants/flowers/lily", -3, 3, y = 0.06 }, { "plants/flowers/lily", -2, -4, 90, y = 0.06 },
@@ -110,12 +111,11 @@ local HABITATS = {
 }
 
 local function clearing(habitat, seed)
-  local floor = Model {
-    terrain.patch(CLEARING, seed, habitat.floor, 0.02),
-    habitat.pond and terrain.patch({ CLEARING[1] - 2, CLEARING[2] - 2 }, seed, palette.water, 0.05) or false,
-  }
+  local floor = Model { terrain.patch(CLEARING, seed, habitat.floor, 0.02) }
+  local pond = with(terrain.blob({ CLEARING[1] - 1.5, CLEARING[2] - 1.5 }, seed), { position = { 0, 0.05, 0 } })
   return object "Clearing" {
     object "Bed" { model(floor, { static = true, shadow = false }) },
+    habitat.pond ~= nil and ride.water(Model { lake(pond) }),
     planting.show(planting.of(habitat.sights)),
     each(habitat.animals or {}, grazer),
   }
@@ -135,7 +135,8 @@ local function thickets(habitat, ground, seed)
     local column = math.min(columns - 1, (z - area.east) // CLUMP)
     local clump = clumps[row * columns + column + 1]
     -- Trees would hide the clearing, or whatever lies behind the section.
-    local headroom = beyondClearing(x + 3, z + 1.2) > 0 and z < area.west - 3.5 and z > area.east + 1.5
+    local headroom = beyondClearing(x + 3, z + 1.2) > 0 and beyondClearing(x + 6, z + 2.4) > -1
+      and z < area.west - 3.5 and z > area.east + 1.5
     clump[#clump + 1] = planting.pick(mix, roll, x, z, room, headroom)
   end)
   return each(clumps, function(plants, index)

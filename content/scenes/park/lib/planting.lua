@@ -3,8 +3,8 @@ local climates = require "scenes.park.lib.climates"
 
 local planting = {}
 
---- How far the wind moves the tops of these families.
-local SWAY = { palms = 0.28, trees = 0.1, ferns = 0.12 }
+--- How far the wind moves the tops of these families and models.
+local SWAY = { palms = 0.28, trees = 0.1, ferns = 0.12, reeds = 0.2, balloons = 0.4 }
 local BURNING = { ["props/furniture/torch"] = true, ["props/furniture/campfire"] = true }
 
 --- A mix of what grows together, by the room it needs. Each field is names below models/plants/, or below
@@ -40,7 +40,8 @@ function planting.pick(mix, roll, x, z, room, headroom)
 end
 
 local function rendererOf(name, places)
-  if not BURNING[name] then return copies(name, places, { sway = SWAY[name:match "^plants/(%a+)/"] }) end
+  local family, kind = name:match "([^/]+)/([^/]+)$"
+  if not BURNING[name] then return copies(name, places, { sway = SWAY[kind] or SWAY[family] }) end
   return object "Fire" {
     copies(name, places, { static = false, shadow = false, shader = "Unlit" }), animate "props/flicker",
   }

@@ -120,7 +120,7 @@ local paddockFence = Model {
 local function frontGarden(theme, bend)
   local x = (STREET_EDGE + HEAD[1] - LANE * 1.5) / 2
   local entries = {
-    { theme.border, HEAD[1], GROUND.west - 2.2, 40 }, { "plants/flowers/bed", x + 0.5, GROUND.west - 3, 0, 0.9 },
+    { theme.border, HEAD[1], GROUND.west - 2.2, 40 }, { "plants/flowers/bed", x, GROUND.west - 1.8, 0, 0.8 },
     { "plants/bushes/pink", HEAD[1] - 0.6, bend + 1.6 }, { "props/furniture/lamp", x, HEAD[3] + 1.2 },
     { "props/furniture/bench", x - 0.5, bend / 2 + 1, 270 }, { "props/furniture/bin", x - 0.5, bend / 2 + 3.2 },
   }
