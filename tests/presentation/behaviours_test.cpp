@@ -1,4 +1,7 @@
 #include "engine/audio/audio.h"
+#include "engine/draw/model_renderer.h"
+#include "engine/motion/animator.h"
+#include "engine/widgets/button.h"
 #include "presentation/effects/scale_effect.h"
 #include "presentation/register.h"
 #include "presentation/sound/audio_manager.h"
@@ -38,6 +41,29 @@ TEST_F(Behaviours, AGroupPopsInOneByOneAndShrinksAway) {
   Named<ScaleEffectGroup>("Group").ScaleDownAllObject();
   Wait(1.2);
   EXPECT_EQ(Named("Part").LocalScale(), Vec3(0));
+}
+
+TEST_F(Behaviours, SceneryPreparesItselfAtTheStart) {
+  files["data/textures/night.lua"] = "return Texture {}";
+  StartPark(R"(
+    object 'Camera' { Camera {}, CameraHandler {
+      cameraMinX = 0, cameraMaxX = 0, cameraMinY = 0, cameraMaxY = 0, cameraMinZ = 0, cameraMaxZ = 0 } },
+    object 'Sign' { LookAtCamera {} },
+    object 'Palm' { animate(Clip { seconds = 1 }), DelayAnim { delayTimeMin = 1, delayTimeMax = 2 } },
+    object 'Marker' { ModelRenderer {}, DestroyMeshOnStart {} },
+    object 'Helpers' { DestroyOnStartGroup { objects = { 'Scaffold' } }, object 'Scaffold' {} },
+    object 'Lamp' { ModelRenderer {}, ChangeTexture {}, Button { onClick = action('.', 'SwitchTexture', 'night') } })");
+  Wait(0.9);
+  EXPECT_GT(glm::dot(Named("Sign").Forward(), glm::normalize(Named("Camera").Position())), 0.999F);
+  EXPECT_EQ(Named("Marker").Get<ModelRenderer>(), nullptr);
+  EXPECT_EQ(TheWorld().Find("Scaffold"), nullptr);
+  EXPECT_FALSE(Named<Animator>("Palm").IsEnabled());
+  Wait(1.2);
+  EXPECT_TRUE(Named<Animator>("Palm").IsEnabled());
+
+  Named<Button>("Lamp").Click();
+  EXPECT_EQ(&Named<ModelRenderer>("Lamp").MainTexture(), Content::Current().FindAsset<Texture>("night"));
+  EXPECT_NE(&Material::Shared().MainTexture(), &Named<ModelRenderer>("Lamp").MainTexture());
 }
 
 TEST_F(Behaviours, SoundsFadeWithTheirDistanceFromTheMiddleOfTheScreen) {

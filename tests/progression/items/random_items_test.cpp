@@ -42,6 +42,18 @@ class RandomItemsTest : public StateTest {
   }
 };
 
+TEST_F(RandomItemsTest, ASectionPlacesOneOnlyWhenAsked) {
+  StartFinds(0, "maxItemSpawn = 0, minTimeSpawn = 1, maxTimeSpawn = 2");
+  Object& section = TheWorld().Create("Section");
+  TheWorld().Create("Place", &section).SetPosition({7, 0, 0});
+  auto& spawner = section.Add<RandomItemSection>();
+  Wait(3);
+  EXPECT_THAT(Items(), IsEmpty());
+  spawner.StartSpawnItem();
+  Wait(10);
+  EXPECT_THAT(Items(), UnorderedElementsAre(7));
+}
+
 TEST_F(RandomItemsTest, FiveComeAtDifferentPlacesAndATapBringsAnotherButNoMoney) {
   StartFinds(5);
   Wait(59);
