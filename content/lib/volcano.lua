@@ -34,7 +34,7 @@ local function buttress(index)
   return lathe {
     sides = 5, jitter = 0.16, seed = index, rotation = { -9, 0, 0 },
     paint = mottled { palette.shade(BASALT, 1.25), amount = 0.08 },
-    { 4, -1 }, { 2.6, height * 0.55 }, { 1.4, height }, { 0, height + 1.2 },
+    { 4, -1 }, { 2.6, height * 0.55 }, { 1.4, height }, { 0, height + 0.4 },
   }
 end
 
@@ -48,7 +48,9 @@ local mountain = Model {
   group {
     rotation = 250,
     shapes.row(5, { -4, 0, 16.4 }, { 4, 0, 16.4 }, function(index)
-      return group { position = { 0, 0, 1.4 - math.abs(index - 3) * 0.9 }, props.rock(1 + index % 2 * 0.4, index, BASALT) }
+      return group {
+        position = { 0, 0, 1.4 - math.abs(index - 3) * 0.9 }, props.rock(1 + index % 2 * 0.4, index, BASALT),
+      }
     end),
   },
   group { rotation = 2, shapes.around(8, 12.2, buttress) },

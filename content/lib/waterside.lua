@@ -22,11 +22,14 @@ function waterside.jetty(length, width)
   }
 end
 
+local HULL = {
+  { 0, 2.3 }, { 0.75, 1.2 }, { 0.95, -0.2 }, { 0.75, -1.7 }, { -0.75, -1.7 }, { -0.95, -0.2 }, { -0.75, 1.2 },
+}
+
 --- A rowing boat, 4 long, whose floor is at y = 0.
 function waterside.boat(color)
   local function outline(scale)
-    return each({ { 0, 2.3 }, { 0.75, 1.2 }, { 0.95, -0.2 }, { 0.75, -1.7 }, { -0.75, -1.7 }, { -0.95, -0.2 }, { -0.75, 1.2 } },
-      function(point) return { point[1] * scale, point[2] * scale } end)
+    return each(HULL, function(point) return { point[1] * scale, point[2] * scale } end)
   end
   local gunwale = each(outline(1), function(point) return { point[1], 0.45, point[2] } end)
   return group {
@@ -53,8 +56,12 @@ function waterside.fish(color)
       sides = 6, paint = hide { back = color, belly = palette.cream, stripes = 0 },
       { 0, 0, -0.3, 0.03, 0.05 }, { 0, 0, 0.05, 0.14, 0.22 }, { 0, 0, 0.35, 0.11, 0.16 }, { 0, 0, 0.52, 0 },
     },
-    loft { sides = 4, ridge = true, paint = palette.shade(color, 0.8), { 0, 0, -0.25, 0.02 }, { 0, 0, -0.55, 0.03, 0.24 } },
-    mirror { shapes.ball { position = { 0.1, 0.05, 0.33 }, radius = 0.045, sides = 4, rows = 2, paint = palette.black } },
+    loft {
+      sides = 4, ridge = true, paint = palette.shade(color, 0.8), { 0, 0, -0.25, 0.02 }, { 0, 0, -0.55, 0.03, 0.24 },
+    },
+    mirror {
+      shapes.ball { position = { 0.1, 0.05, 0.33 }, radius = 0.045, sides = 4, rows = 2, paint = palette.black },
+    },
   }
 end
 

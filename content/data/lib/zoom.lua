@@ -20,8 +20,8 @@ local TARGETS = {
   ENTRANCE_TICKETS = { framing(layout.area(entrance.x, entrance.east, entrance.north, entrance.west)) },
 }
 
--- How far north of a ride's middle the camera aims, for each of its models. At WHOLE_QUEUE the queue lies just above the
--- sheet. A tall model gives up the queue's nearest corner to keep more of its top on the screen.
+-- How far north of a ride's middle the camera aims, for each of its models. At WHOLE_QUEUE the queue lies just above
+-- the sheet. A tall model gives up the queue's nearest corner to keep more of its top on the screen.
 local WHOLE_QUEUE, TALL = -5.6, -4
 local AIM_NORTH = {
   ROLLER_COASTER = { WHOLE_QUEUE }, GROUND_FERRIS = { WHOLE_QUEUE }, RIVER_GAME = { WHOLE_QUEUE },

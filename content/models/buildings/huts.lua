@@ -77,14 +77,17 @@ local keeperHut = Model {
   shapes.cylinder { radius = 2.7, height = 0.25, bevel = 0.08, sides = 12, paint = palette.wood },
   shapes.around(20, 2, function(index)
     return shapes.cylinder {
-      radius = 0.36, height = 3.1, sides = 5, open = true, paint = palette.shade(palette.woodLight, 1 - index % 3 * 0.07),
+      radius = 0.36, height = 3.1, sides = 5, open = true,
+      paint = palette.shade(palette.woodLight, 1 - index % 3 * 0.07),
     }
   end),
   group { rotation = -24, joinery.framed({ 0, 1.2, 2.35 }, 0, 1.5, 2.3, palette.woodDark) },
   group { rotation = 28, joinery.framed({ 0, 1.6, 2.35 }, 0, 1, 1) },
   thatch(2.9, 2.9, palette.roofs.thatch.bare), thatch(2.2, 3.6, palette.roofs.thatch.snowy),
   thatch(1.4, 4.4, palette.roofs.thatch.snowy),
-  each({ -55, 55 }, function(lean) return group { position = { 0, 5.8, 0 }, rotation = { lean, 75, 0 }, props.bone(2.2) } end),
+  each({ -55, 55 }, function(lean)
+    return group { position = { 0, 5.8, 0 }, rotation = { lean, 75, 0 }, props.bone(2.2) }
+  end),
   use "props/fossils/skull" { position = { -0.7, 3.4, 1.5 }, rotation = -24, scale = 0.65 },
   use "props/furniture/barrel" { position = { 3.3, 0, 1 } },
   group { position = { 3.3, 0.9, 1 }, scale = 1.3, waterside.catch() },

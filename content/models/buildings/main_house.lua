@@ -31,7 +31,9 @@ end
 
 local vaultDoor = group {
   position = { 0, FLOOR + 1.05, 1.55 }, rotation = { 90, 0, 0 },
-  lathe { sides = 12, paint = palette.iron, { 1.15, 0 }, { 1.1, 0.2 }, { 0.9, 0.2, paint = palette.steel }, { 0, 0.3 } },
+  lathe {
+    sides = 12, paint = palette.iron, { 1.15, 0 }, { 1.1, 0.2 }, { 0.9, 0.2, paint = palette.steel }, { 0, 0.3 },
+  },
   shapes.around(3, 0, box { position = { 0, 0.3, 0 }, size = { 1.2, 0.14, 0.16 }, paint = palette.gold }),
 }
 
@@ -55,7 +57,8 @@ return {
     box { position = { 0, EAVES - 0.3, -0.5 }, size = { 7.7, 0.3, 4.3 }, paint = palette.gold },
     joinery.tiledRoof { position = { 0, EAVES, -0.5 }, size = { 8.2, 1.3, 4.4 }, tiles = TILES, gable = palette.white },
     joinery.tiledRoof {
-      position = { 0, EAVES - 0.2, 1.45 }, rotation = 90, size = { 2.4, 1.3, 4.2 }, tiles = TILES, gable = palette.white,
+      position = { 0, EAVES - 0.2, 1.45 }, rotation = 90, size = { 2.4, 1.3, 4.2 }, tiles = TILES,
+      gable = palette.white,
     },
     coin({ 0, EAVES + 0.4, 2.75 }, { 70, 0, 0 }, 0.75), vaultDoor, egg,
     mirror {

@@ -33,14 +33,19 @@ return Model {
   box { position = { 0, 0, -1.9 }, size = { 4.2, 3.3, 0.4 }, paint = palette.cream },
   roll { -1.6, 1.19, 1.3 }, roll { -1, 1.19, 1.4 }, nigiri({ 1.2, 1.19, 1.35 }, 0.36),
   mirror {
-    each({ -1.9, 0.5 }, function(z) return shapes.cylinder { position = { 2.1, 0, z }, radius = 0.15, height = 3.4, sides = 6, paint = palette.red } end),
+    each({ -1.9, 0.5 }, function(z)
+      return shapes.cylinder { position = { 2.1, 0, z }, radius = 0.15, height = 3.4, sides = 6, paint = palette.red }
+    end),
     lathe {
       position = { 2.35, 2.1, 1 }, sides = 7, paint = bands { palette.gold, palette.red, palette.red, palette.gold },
       { 0.15, 0 }, { 0.3, 0.1 }, { 0.42, 0.45 }, { 0.3, 0.8 }, { 0.1, 0.95 },
     },
   },
   shapes.row(3, { -1.4, 0.15, 2.15 }, { 1.4, 0.15, 2.15 },
-    lathe { sides = 6, paint = palette.woodDark, { 0.1, 0 }, { 0.1, 0.45, paint = palette.red }, { 0.34, 0.5 }, { 0.3, 0.62 }, { 0, 0.65 } }),
+    lathe {
+      sides = 6, paint = palette.woodDark, { 0.1, 0 }, { 0.1, 0.45, paint = palette.red }, { 0.34, 0.5 }, { 0.3, 0.62 },
+      { 0, 0.65 },
+    }),
   box { position = { 0, 3.3, -0.9 }, size = { 5.4, 0.3, 3.5 }, taper = { 0.85, 0.75 }, paint = palette.navy },
   shapes.roof { position = { 0, 3.6, -0.9 }, size = { 4.6, 0.8, 2.6 }, hip = 0.3, paint = palette.roofs.blue.snowy },
   shapes.row(5, { -1.7, 2.75, 0.62 }, { 1.7, 2.75, 0.62 }, function(index)

@@ -30,8 +30,12 @@ return {
   pink = flowering(palette.pink, 9),
   white = flowering(palette.white, 11),
   red = flowering(palette.red, 13),
-  hedge = Model(each(3, function(index)
-    local isMiddle = index == 2
-    return foliage.clump({ index - 2, 0.42, 0 }, isMiddle and 0.8 or 0.68, isMiddle and palette.leafLight or palette.leaf, index)
-  end)),
+  hedge = Model {
+    loft {
+      sides = 5, ridge = true, paint = mottled { bands { palette.leaf, palette.leafLight }, amount = 0.08 },
+      points = each({ 0, 0.72, 0.45, 0.8, 0.45, 0.72, 0 }, function(radius, index)
+        return { (index - 4) * 0.52, 0.45, 0, radius }
+      end),
+    },
+  },
 }

@@ -62,7 +62,9 @@ return {
   drift = Model { snowball(0, 0, 0.75, 0.5), snowball(0.6, 0.45, 0.45, 0.6) },
   holly = Model {
     lathe { sides = 6, jitter = 0.15, paint = palette.leafDark, { 0.5, 0 }, { 0.62, 0.35 }, { 0.3, 0.7 }, { 0, 0.75 } },
-    shapes.around(3, 0.48, shapes.ball { position = { 0, 0.55, 0 }, radius = 0.17, sides = 4, rows = 2, paint = palette.red }),
+    shapes.around(3, 0.48, shapes.ball {
+      position = { 0, 0.55, 0 }, radius = 0.17, sides = 4, rows = 2, paint = palette.red,
+    }),
   },
   sapling = Model {
     each(2, function(tier)

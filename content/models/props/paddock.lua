@@ -30,7 +30,9 @@ return {
       position = { 0, 0.15, 0 }, radius = 0.95, thickness = 0.3, rows = 4, sides = 9, jitter = 0.06,
       paint = mottled { palette.thatch },
     },
-    group { position = { -0.65, 0.15, -0.2 }, rotation = { 0, 0, 14 }, scale = 1.1, props.egg(palette.pink, palette.white) },
+    group {
+      position = { -0.65, 0.15, -0.2 }, rotation = { 0, 0, 14 }, scale = 1.1, props.egg(palette.pink, palette.white),
+    },
   },
   trough = Model {
     box { size = { 1.7, 0.5, 0.8 }, taper = 1.15, paint = palette.wood },

@@ -57,7 +57,8 @@ local function platform(level)
       return box { size = { 6, 0.62, 1.2 }, paint = planks[index % 2 + 1] }
     end),
     box {
-      position = { plan.LINE - 2.2, 0, 2.4 }, size = { 0.4, 0.7, 17 }, paint = level == 1 and palette.wood or palette.red,
+      position = { plan.LINE - 2.2, 0, 2.4 }, size = { 0.4, 0.7, 17 },
+      paint = level == 1 and palette.wood or palette.red,
     },
     each({ 0, -5 }, function(z)
       return box { position = { plan.LINE - 2.7, 0, z }, size = { 0.8, 0.32, 1.8 }, bevel = 0.06, paint = planks[1] }
@@ -102,7 +103,8 @@ local function tower(x, height, roof)
     },
     box { position = { 0, height - 2.6, 0.95 }, size = { 0.7, 1.2, 0.3 }, taper = { 0.6, 1 }, paint = palette.iron },
     lathe {
-      sides = 10, paint = stripes(roof), { 1.7, height }, { 1.7, height + 0.25 }, { 0.7, height + 1.3 }, { 0, height + 2.6 },
+      sides = 10, paint = stripes(roof), { 1.7, height }, { 1.7, height + 0.25 }, { 0.7, height + 1.3 },
+      { 0, height + 2.6 },
     },
     shapes.ball { position = { 0, height + 2.7, 0 }, radius = 0.3, sides = 5, paint = palette.gold },
   }

@@ -18,7 +18,8 @@ local body = loft {
 
 local plates = each(BACK, function(ring, index)
   return shapes.plate {
-    position = { 0.3, ring[3] - 0.3, ring[1] - 0.7 }, rotation = { -20, -90, 0 }, scale = ring[3] * 0.3, thickness = 0.25,
+    position = { 0.3, ring[3] - 0.3, ring[1] - 0.7 }, rotation = { -20, -90, 0 }, scale = ring[3] * 0.3,
+    thickness = 0.25,
     paint = index % 2 == 0 and palette.teal or palette.yellow,
     { -0.5, 0 }, { -0.8, 0.7 }, { 0, 1.7 }, { 0.8, 0.7 }, { 0.5, 0 },
   }
@@ -27,7 +28,8 @@ end)
 local tailSpikes = each({ -2.6, -3.8 }, function(x)
   return each({ -0.9, 0.9 }, function(lean)
     return shapes.rod {
-      from = { x, 0.5, -6.4 }, to = { x - 0.4, 1.9, -6.4 + lean }, radius = 0.22, tip = 0, sides = 4, paint = palette.bone,
+      from = { x, 0.5, -6.4 }, to = { x - 0.4, 1.9, -6.4 + lean }, radius = 0.22, tip = 0, sides = 4,
+      paint = palette.bone,
     }
   end)
 end)
@@ -45,7 +47,9 @@ local function foot(x, z)
   return group {
     position = { x, 0, z }, rotation = -100,
     shapes.dome { radius = 1, scale = { 0.9, 1.1, 1.4 }, sides = 7, paint = palette.shade(HIDE.bare, 0.9) },
-    shapes.row(3, { -0.5, 0, 1.2 }, { 0.5, 0, 1.2 }, shapes.dome { radius = 0.3, sides = 5, rows = 2, paint = palette.bone }),
+    shapes.row(3, { -0.5, 0, 1.2 }, { 0.5, 0, 1.2 }, shapes.dome {
+      radius = 0.3, sides = 5, rows = 2, paint = palette.bone,
+    }),
   }
 end
 

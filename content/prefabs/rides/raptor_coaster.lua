@@ -83,9 +83,9 @@ local garden = ride.plant {
   { "plants/bushes/round", 11.8, 10.4 }, { "plants/ferns/ground", 12, -6 }, { "props/rocks/small", 1.6, -1.6 },
   { "plants/flowers/red", -7, 15.4 }, { "plants/bushes/white", 0.5, 15.4 }, { "plants/flowers/mixed", 5, 15.2 },
   { "plants/ferns/broad", 5.4, 8.4 }, { "plants/ferns/cycad", 3.6, 11.8 }, { "plants/flowers/red", -0.4, 12 },
-  { "plants/flowers/lily", 9.4, 3.4 }, { "props/rocks/pebbles", 4, -5 }, { "plants/ferns/cycad", 6, -7.6 }, { "plants/ferns/ground", 3.4, 0.8 },
+  { "plants/flowers/lily", 9.4, 3.4 }, { "props/rocks/pebbles", 4, -5 }, { "plants/ferns/ground", 3.4, 0.8 },
   { "props/rocks/medium", 7.4, -3.6, 50, 0.8 }, { "plants/flowers/yellow", -5.4, 13 },
-  { "plants/flowers/tuft", 4.6, 4.6 },
+  { "plants/flowers/tuft", 4.6, 4.6 }, { "plants/ferns/cycad", 6, -7.6 },
   { "props/fossils/bones", -1.4, 3.2, 20 }, { "plants/ferns/ground", -2.6, 12.4 }, { "plants/flowers/tuft", -2, -15.4 },
 }
 

@@ -72,13 +72,18 @@ end
 footpaths:node("basement", { roads.MIDDLE, 0, BASEMENT_Z }, { single = true })
 footpaths:node("basement door", { -16.6, 0, BASEMENT_Z + 1 }, { single = true })
 footpaths:line { "basement", "basement door" }
-footpaths:line { "basement door", { -15.4, 0, -17.4 }, { -12.6, 0, -14.2 }, footpaths:street { -12, 0, -12 }, width = 2 }
+footpaths:line {
+  "basement door", { -15.4, 0, -17.4 }, { -12.6, 0, -14.2 }, footpaths:street { -12, 0, -12 }, width = 2,
+}
 
 -- The surroundings -------------------------------------------------------------------------------------------------
 
 --- Wild trees any nearer to the south would hide the cars.
 local VERGE = layout.area(area.south - 1.6, area.east, area.south, area.west)
 ground.take(VERGE)
+
+-- For the tail of the basement's stegosaurus.
+ground.take(layout.area(-29, BASEMENT_Z - 6.5, roads.MIDDLE + 2, BASEMENT_Z))
 
 local surroundings = object "Surroundings" {
   dressing.put("way_in/car_park/sign", -17.6, -14.6, dressing.SOUTH, 0.8),
@@ -92,7 +97,8 @@ local surroundings = object "Surroundings" {
   dressing.all {
     { "plants/bushes/pink", -28.2, -15.2 }, { "plants/ferns/cycad", -30.6, -16.4 },
     { "plants/flowers/yellow", -31, -18.5 },
-    { "plants/bushes/light", -31, -22.5 }, { "plants/bushes/white", -29.3, -25 }, { "plants/flowers/mixed", -32, -14.2 },
+    { "plants/bushes/light", -31, -22.5 }, { "plants/bushes/white", -29.8, -24.6 },
+    { "plants/flowers/mixed", -32, -14.2 },
   },
 }
 

@@ -41,9 +41,15 @@ sea:line { "offing", bend(-22, -72), buoy("south", -40, -66) }
 sea:line { "offing", bend(8, -78), buoy("north", 30, -74) }
 
 local howdah = group {
-  lathe { sides = 8, paint = palette.berry, { 1.5, -0.5 }, { 1.4, 0.1, paint = palette.gold }, { 1.45, 0.6 }, { 1.25, 0.6, paint = palette.cream }, { 0, 0.2 } },
+  lathe {
+    sides = 8, paint = palette.berry, { 1.5, -0.5 }, { 1.4, 0.1, paint = palette.gold }, { 1.45, 0.6 },
+    { 1.25, 0.6, paint = palette.cream }, { 0, 0.2 },
+  },
   shapes.around(4, 1.25, shapes.cylinder { radius = 0.07, height = 2, sides = 4, paint = palette.gold }),
-  lathe { sides = 8, paint = stripes { palette.purple, palette.white }, { 1.7, 1.8 }, { 1.7, 2.05 }, { 0.4, 2.7, paint = palette.gold }, { 0, 3.3 } },
+  lathe {
+    sides = 8, paint = stripes { palette.purple, palette.white }, { 1.7, 1.8 }, { 1.7, 2.05 },
+    { 0.4, 2.7, paint = palette.gold }, { 0, 3.3 },
+  },
 }
 
 return object "Harbour" {
@@ -52,7 +58,9 @@ return object "Harbour" {
   object "Surfacing" {
     position = layout.berth,
     EventCallship { upgradeSecurityCarParkingEvent = action("Surfacing/Wait", "Restart") },
-    object "Wait" { TweenAnimation { autoPlay = false, scale = 1, seconds = 2.2, onComplete = action("Spray", "Play") } },
+    object "Wait" {
+      TweenAnimation { autoPlay = false, scale = 1, seconds = 2.2, onComplete = action("Spray", "Play") },
+    },
     effects.splash "Spray" { scale = 2.5 },
   },
   sea:object("Sea route", ShipPath {}),

@@ -1,4 +1,4 @@
--- Three little stories round the lake, each started by a tap: the fish store, the chicken seller and the crocodile keeper.
+-- Three little stories round the lake, each started by a tap: the fish store, the chicken seller and the keeper.
 local graph = require "lib.graph"
 local ground = require "scenes.park.lib.ground"
 local layout = require "lib.layout"
@@ -27,7 +27,9 @@ local function errand(points)
   local line = table.move(points, 2, #points - 1, 2, { way:node("door", points[1]) })
   table.insert(line, way:node("pond", points[#points]))
   way:line(line)
-  for i = 2, #points do ground.takeStretch({ points[i - 1][1], points[i - 1][3] }, { points[i][1], points[i][3] }, 2) end
+  for i = 2, #points do
+    ground.takeStretch({ points[i - 1][1], points[i - 1][3] }, { points[i][1], points[i][3] }, 2)
+  end
   return way, { beginNode = way:id "door", fishPondNodeID = way:id "pond", fish = "Fish", effectTakeFish = "Reward" }
 end
 
@@ -43,7 +45,10 @@ local function fishStore()
     locals.walker("Angler", "angler", Fisherman { MAX_SPEED = WALK }, {
       position = points[1], locals.prop("Fish", "props/fishing/fish", locals.IN_HANDS),
     }),
-    yard { locals.trail { table.unpack(points, 1, 3) }, jetty(0.6, 66.3, 0), use "props/furniture/crate" { position = { 4, 0, 53.5 } } },
+    yard {
+      locals.trail { table.unpack(points, 1, 3) }, jetty(0.6, 66.3, 0),
+      use "props/furniture/crate" { position = { 4, 0, 53.5 } },
+    },
   }
 end
 
@@ -83,8 +88,12 @@ local function chickenFarm()
     henRun(),
     yard {
       locals.trail { points[3], points[4] }, locals.trail { points[1], points[2], points[3] }, jetty(-4, 66.3, 0),
-      extrude { position = { 0, 0.02, 0 }, points = shapes.rectangle(6.6, 8.4, { -9, 56.2 }), round = 1, paint = palette.thatch },
-      props.fence { closed = true, color = palette.white, { -12.3, 52 }, { -5.7, 52 }, { -5.7, 60.4 }, { -12.3, 60.4 } },
+      extrude {
+        position = { 0, 0.02, 0 }, points = shapes.rectangle(6.6, 8.4, { -9, 56.2 }), round = 1, paint = palette.thatch,
+      },
+      props.fence {
+        closed = true, color = palette.white, { -12.3, 52 }, { -5.7, 52 }, { -5.7, 60.4 }, { -12.3, 60.4 },
+      },
       use "props/fossils/nest" { position = { -9, 0, 62 }, scale = 0.7 },
       group { position = { -9, 0, 56.2 }, terrain.patch({ 2.4, 3.2 }, 2, palette.sand, 0.03) },
       use "props/paddock/trough" { position = { -6.3, 0, 56.2 }, rotation = 90 },
@@ -106,7 +115,8 @@ local function crocodileKeeper()
 
   local function crocodile(position, heading)
     return object "Crocodile" {
-      position = position, rotation = heading, model "animals/crocodile", animate("animals/basking", { randomStart = true }),
+      position = position, rotation = heading, model "animals/crocodile",
+      animate("animals/basking", { randomStart = true }),
       BoxCollider { center = { 0, 0.5, 0 }, size = { 2.5, 2, 6.5 } },
       TriggerBubbleText { key = "bubble_crocodile", target = "." },
       ShakeAnim {}, EventTrigger { click = action(".", "ShakeAnimation") },
@@ -125,19 +135,23 @@ local function crocodileKeeper()
     locals.hut("keeper_hut", { 4, 0, 96 }, "Crocodile keeper", "ManGoToBoat", "icons/money"),
     locals.walker("Keeper", "keeper", Fisherman2 { MAX_SPEED = WALK, boatWay = "Way" }, {
       position = way:position "feeding place",
-      locals.prop("Creel", "props/fishing/creel", locals.IN_HANDS), locals.prop("Catch", "props/fishing/catch", locals.IN_HANDS),
+      locals.prop("Creel", "props/fishing/creel", locals.IN_HANDS),
+      locals.prop("Catch", "props/fishing/catch", locals.IN_HANDS),
     }),
     object "Boat" {
       position = way:position "home jetty", rotation = 180, Boat { MAX_SPEED = ROW, boatWay = "Way" },
       model "props/fishing/green_boat",
-      locals.prop("Creel", "props/fishing/creel", { 0, 0, 1.2 }), locals.prop("Catch", "props/fishing/catch", { 0, 0, 1.2 }),
+      locals.prop("Creel", "props/fishing/creel", { 0, 0, 1.2 }),
+      locals.prop("Catch", "props/fishing/catch", { 0, 0, 1.2 }),
     },
     crocodile({ -8, 0, 94 }, 80), crocodile({ -8.2, 0, 97.2 }, 105),
     locals.prop("Dinner", "props/fishing/fish", { -4.4, 0.25, 95.4 }),
     yard {
       jetty(-1, 92.3, 180), jetty(-12, 77, 90),
       group { position = { -12.6, 0, 78.4 }, scale = 1.6, waterside.creel(), waterside.catch() },
-      extrude { position = { 0, 0.02, 0 }, points = shapes.rectangle(9, 6.6, { -7.7, 95.6 }), round = 2, paint = palette.soil },
+      extrude {
+        position = { 0, 0.02, 0 }, points = shapes.rectangle(9, 6.6, { -7.7, 95.6 }), round = 2, paint = palette.soil,
+      },
       group {
         position = { -8.6, 0, 95.6 },
         terrain.patch({ 3.7, 3.2 }, 5, palette.sand, 0.03), terrain.patch({ 3.1, 2.7 }, 5, palette.water, 0.04),
@@ -155,7 +169,8 @@ local function vegetables()
     return {
       box { position = { x, 0, 56 }, size = { 0.9, 0.18, 6.4 }, taper = { 0.6, 0.96 }, paint = palette.soil },
       shapes.row(6, { x, 0.1, 53.4 }, { x, 0.1, 58.6 }, function(index)
-        return row == 2 and use "plants/flowers/tuft" {} or props.rock(0.42, index, row == 1 and palette.leafLight or palette.orange)
+        if row == 2 then return use "plants/flowers/tuft" {} end
+        return props.rock(0.42, index, row == 1 and palette.leafLight or palette.orange)
       end),
     }
   end)
@@ -164,7 +179,8 @@ end
 local shores = object "Lake shores" {
   model(Model { vegetables() }, { static = true }),
   planting.show(planting.of {
-    { "plants/trees/fruit", 6.6, 65.4, 0, 0.9 }, { "plants/bushes/white", 4, 64.6 }, { "plants/bushes/round", 9.2, 63.4 },
+    { "plants/trees/fruit", 6.6, 65.4, 0, 0.9 }, { "plants/bushes/white", 4, 64.6 },
+    { "plants/bushes/round", 9.2, 63.4 },
     { "plants/flowers/yellow", 3.6, 62 }, { "plants/ferns/cycad", 6.4, 52.4 }, { "plants/flowers/red", 3, 52.6 },
     { "plants/bushes/pink", 9.4, 53.4 }, { "plants/bushes/light", -11.6, 49 }, { "plants/flowers/mixed", -10.4, 46 },
     { "plants/flowers/reeds", -11.7, 92.9 }, { "plants/flowers/reeds", -11.7, 98.3 }, { "plants/ferns/broad", 1, 99.4 },

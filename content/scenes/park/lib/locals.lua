@@ -39,7 +39,9 @@ end
 
 --- A trodden path through { x, y, z } points.
 function locals.trail(points)
-  return sweep { path = points, open = true, step = 1.5, profile = { { -0.8, 0.015 }, { 0.8, 0.015 } }, paint = palette.sand }
+  return sweep {
+    path = points, open = true, step = 1.5, profile = { { -0.8, 0.015 }, { 0.8, 0.015 } }, paint = palette.sand,
+  }
 end
 
 return locals

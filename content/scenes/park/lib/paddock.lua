@@ -20,7 +20,8 @@ local FURNITURE = {
 }
 local PLANTS = {
   { "plants/bushes/pink", 3, 3.3, 0, 0.6 }, { "plants/flowers/mixed", -3, 3.4, 0, 0.9 },
-  { "plants/flowers/yellow", 0.8, -3.5, 0, 0.8 }, { "plants/flowers/tuft", -3.2, 0.6 }, { "plants/flowers/tuft", 1.1, 2.2 },
+  { "plants/flowers/yellow", 0.8, -3.5, 0, 0.8 }, { "plants/flowers/tuft", -3.2, 0.6 },
+  { "plants/flowers/tuft", 1.1, 2.2 },
 }
 local NEST = { -2.3, 0, -2.8 }
 
