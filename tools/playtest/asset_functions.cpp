@@ -23,9 +23,9 @@ class Copier {
     isSmallAndWhole&& lua_numbertointeger(number, &whole) ? lua_pushinteger(_lua, whole) : Push(_lua, number);
   }
 
-  void operator()(const std::string& text) {
-    const Table* asset = AssetNamed(text);
-    asset != nullptr&& std::ranges::count(_open, asset) == 0 ? (*this)(asset) : Push(_lua, text);
+  void operator()(const std::string* text) {
+    const Table* asset = AssetNamed(*text);
+    asset != nullptr&& std::ranges::count(_open, asset) == 0 ? (*this)(asset) : Push(_lua, *text);
   }
 
   void operator()(const Table* table) {
@@ -38,7 +38,7 @@ class Copier {
     }
     for (const auto& [name, value] : table->fields) {
       std::visit(*this, value);
-      lua_setfield(_lua, -2, name.c_str());
+      lua_setfield(_lua, -2, std::string(name).c_str());
     }
     _open.pop_back();
   }

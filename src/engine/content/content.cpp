@@ -59,11 +59,8 @@ Asset& Content::AssetOf(const Field& field) {
 }
 
 std::vector<const Table*> Content::TablesOfKind(std::string_view kind) const {
-  std::vector<const Table*> matches;
-  for (const Table& table : _tables) {
-    if (table.kind == kind) matches.push_back(&table);
-  }
-  return matches;
+  const auto found = _tables.records.find(kind);
+  return found != _tables.records.end() ? found->second : std::vector<const Table*>{};
 }
 
 void Content::NoteTemplate(const Table& object) {

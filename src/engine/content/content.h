@@ -1,6 +1,5 @@
 #pragma once
 
-#include <deque>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -10,7 +9,7 @@
 #include <vector>
 
 #include "engine/content/asset.h"
-#include "engine/content/value.h"
+#include "engine/content/table_store.h"
 #include "engine/core/service.h"
 
 namespace cove {
@@ -61,7 +60,7 @@ class Content : public Service<Content> {
 
   const Registry& _registry;
   ContentFiles _files;
-  std::deque<Table> _tables;
+  TableStore _tables;
   Resources _resources;
   std::unordered_map<const Table*, std::unique_ptr<Asset>> _assets;
   std::vector<const Table*> _templates;

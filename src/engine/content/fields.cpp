@@ -17,8 +17,9 @@ const Table* TableOf(const Value& value) {
 std::string Spell(const Value& value) {
   if (const auto* flag = std::get_if<bool>(&value)) return fmt::format("{}", *flag);
   if (const auto* number = std::get_if<double>(&value)) return fmt::format("the number {}", *number);
-  if (const auto* text = std::get_if<std::string>(&value)) return fmt::format("the text \"{}\"", *text);
-  if (const Table* table = TableOf(value)) return table->kind.empty() ? "a table" : table->kind + " { ... }";
+  if (const auto* text = std::get_if<const std::string*>(&value)) return fmt::format("the text \"{}\"", **text);
+  if (const Table* table = TableOf(value))
+    return table->kind.empty() ? "a table" : fmt::format("{} {{ ... }}", table->kind);
   return "nothing";
 }
 
@@ -59,7 +60,7 @@ double Field::Number() const {
 
 const std::string& Field::Text() const {
   if (!IsText()) FailExpecting("a text");
-  return std::get<std::string>(_value);
+  return *std::get<const std::string*>(_value);
 }
 
 const Table& Field::AsTable() const {
@@ -87,7 +88,7 @@ void Field::ForEachRecord(const std::function<void(const Field&)>& visit) const 
 }
 
 void Field::Fail(std::string_view fault) const {
-  std::string where;
+  std::string_view where;
   std::vector<std::string> steps;
   bool belowIsRecord = false;
   for (const Field* field = this; field != nullptr; field = field->_parent) {
@@ -95,8 +96,8 @@ void Field::Fail(std::string_view fault) const {
     const Value* name = field->Kind() == "object" ? table->Find("name") : nullptr;
     if (where.empty() && table != nullptr) where = table->where;
 
-    if (name != nullptr && std::holds_alternative<std::string>(*name)) {
-      steps.push_back('"' + std::get<std::string>(*name) + '"');
+    if (name != nullptr && std::holds_alternative<const std::string*>(*name)) {
+      steps.push_back('"' + *std::get<const std::string*>(*name) + '"');
     } else if (!field->_label.empty()) {
       steps.emplace_back(field->_label);
     } else if (!field->Kind().empty()) {

@@ -34,7 +34,7 @@ class Field {
   const Value& Raw() const { return _value; }
   Object* Scope() const { return _scope; }
   bool IsNumber() const { return std::holds_alternative<double>(_value); }
-  bool IsText() const { return std::holds_alternative<std::string>(_value); }
+  bool IsText() const { return std::holds_alternative<const std::string*>(_value); }
   bool IsTable() const { return std::holds_alternative<const Table*>(_value); }
   /// The constructor that made this table; empty for a plain table and for anything else.
   std::string_view Kind() const;
@@ -157,7 +157,7 @@ template <class T>
 void Read(const Field& field, std::map<std::string, T, std::less<>>& out) {
   Fields fields(field);
   out.clear();
-  for (const auto& entry : field.AsTable().fields) fields(entry.first, out[entry.first]);
+  for (const auto& entry : field.AsTable().fields) fields(entry.first, out[std::string(entry.first)]);
   fields.Finish();
 }
 

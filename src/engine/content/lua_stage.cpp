@@ -91,7 +91,7 @@ bool IsResource(std::string_view path) {
 
 class Stage {
  public:
-  explicit Stage(std::deque<Table>& tables) : _tables(tables) { luaL_openlibs(_lua); }
+  explicit Stage(TableStore& tables) : _tables(tables) { luaL_openlibs(_lua); }
   ~Stage() { lua_close(_lua); }
   Stage(const Stage&) = delete;
   Stage& operator=(const Stage&) = delete;
@@ -124,7 +124,7 @@ class Stage {
   }
 
   /// Pops the value on top of the stack. Tables are known by their address, so all files have run before the first.
-  Value Take(const std::string& where) {
+  Value Take(std::string_view where) {
     Value value;
     switch (lua_type(_lua, -1)) {
       case LUA_TBOOLEAN:
@@ -134,7 +134,7 @@ class Stage {
         value = lua_tonumber(_lua, -1);
         break;
       case LUA_TSTRING:
-        value = std::string(lua_tostring(_lua, -1), lua_rawlen(_lua, -1));
+        value = &TextAt(-1);
         break;
       case LUA_TTABLE:
         value = Convert(where);
@@ -154,50 +154,69 @@ class Stage {
     throw ContentError(fault.starts_with(path) ? fault : fmt::format("{} (while reading {})", fault, path));
   }
 
-  const Table* Convert(const std::string& outerWhere) {
+  /// Lua holds equal short texts only once, and so does the content.
+  const std::string& TextAt(int index) {
+    std::size_t length = 0;
+    const char* text = lua_tolstring(_lua, index, &length);
+    const std::string*& kept = _texts[text];
+    if (kept == nullptr) kept = &_tables.Keep({text, length});
+    return *kept;
+  }
+
+  const Table* Convert(std::string_view outerWhere) {
     const auto [known, isNew] = _converted.try_emplace(lua_topointer(_lua, -1));
     const Table*& result = known->second;
-    if (!isNew && result == nullptr) throw ContentError(outerWhere + ": a table contains itself");
+    if (!isNew && result == nullptr) throw ContentError(fmt::format("{}: a table contains itself", outerWhere));
     if (!isNew) return result;
-    if (lua_checkstack(_lua, 4) == 0) throw ContentError(outerWhere + ": tables are nested too deeply");
+    if (lua_checkstack(_lua, 4) == 0) throw ContentError(fmt::format("{}: tables are nested too deeply", outerWhere));
 
-    Table& table = _tables.emplace_back();
-    std::size_t itemCount = 0;
-    _fieldNames.clear();
-    for (lua_pushnil(_lua); lua_next(_lua, -2) != 0; lua_pop(_lua, 1)) {
-      if (lua_type(_lua, -2) != LUA_TSTRING) {
-        ++itemCount;
-      } else if (const std::string_view name = lua_tostring(_lua, -2); name == kKindField || name == kWhereField) {
-        (name == kKindField ? table.kind : table.where) = lua_isstring(_lua, -1) != 0 ? lua_tostring(_lua, -1) : "";
-      } else {
-        _fieldNames.push_back(name);
-      }
-    }
-    std::ranges::sort(_fieldNames);
-    table.fields.reserve(_fieldNames.size());
-    for (const std::string_view name : _fieldNames) table.fields.emplace_back(name, Value{});
+    Table& table = _tables.Make<Table>(1).front();
+    const std::span items = _tables.Make<Value>(ReadKeys(table));
+    const std::span fields = _tables.Make<Table::Entry>(_fieldNames.size());
+    for (std::size_t i = 0; i < fields.size(); ++i) fields[i].first = _fieldNames[i];
+    table.items = items;
+    table.fields = fields;
+    if (!table.kind.empty()) _tables.records[table.kind].push_back(&table);
 
-    const std::string& where = table.where.empty() ? outerWhere : table.where;
-    table.items.reserve(itemCount);
-    for (std::size_t i = 1; i <= itemCount; ++i) {
-      if (lua_rawgeti(_lua, -1, static_cast<lua_Integer>(i)) == LUA_TNIL) {
-        throw ContentError(fmt::format("{}: item {} of a list is nil", where, i));
+    const std::string_view where = table.where.empty() ? outerWhere : table.where;
+    for (lua_Integer number = 1; Value & item : items) {
+      if (lua_rawgeti(_lua, -1, number) == LUA_TNIL) {
+        throw ContentError(fmt::format("{}: item {} of a list is nil", where, number));
       }
-      table.items.push_back(Take(where));
+      item = Take(where);
+      ++number;
     }
-    for (auto& [name, value] : table.fields) {
-      lua_getfield(_lua, -1, name.c_str());
+    for (auto& [name, value] : fields) {
+      lua_getfield(_lua, -1, name.data());
       value = Take(where);
     }
     return result = &table;
   }
 
+  /// Of the table on top of the stack: gives `table` its tags, fills `_fieldNames` and counts the other keys.
+  std::size_t ReadKeys(Table& table) {
+    std::size_t itemCount = 0;
+    _fieldNames.clear();
+    for (lua_pushnil(_lua); lua_next(_lua, -2) != 0; lua_pop(_lua, 1)) {
+      if (lua_type(_lua, -2) != LUA_TSTRING) {
+        ++itemCount;
+      } else if (const std::string_view name = TextAt(-2); name != kKindField && name != kWhereField) {
+        _fieldNames.push_back(name);
+      } else if (lua_type(_lua, -1) == LUA_TSTRING) {
+        (name == kKindField ? table.kind : table.where) = TextAt(-1);
+      }
+    }
+    std::ranges::sort(_fieldNames);
+    return itemCount;
+  }
+
   LuaHeap _heap;
   lua_State* _lua = lua_newstate(LuaHeap::Reallocate, &_heap);
-  std::deque<Table>& _tables;
+  TableStore& _tables;
   std::pmr::monotonic_buffer_resource _scratch;
   /// Null while the table is being converted.
   std::pmr::unordered_map<const void*, const Table*> _converted{&_scratch};
+  std::pmr::unordered_map<const char*, const std::string*> _texts{&_scratch};
   std::vector<std::string_view> _fieldNames;
 };
 
@@ -205,13 +224,15 @@ void AddResource(Content::Resources& resources, const std::string& name, const V
   resources.emplace(name, value);
   const auto* table = std::get_if<const Table*>(&value);
   if (table == nullptr || !(*table)->kind.empty()) return;
-  for (const auto& [member, memberValue] : (*table)->fields) AddResource(resources, name + "/" + member, memberValue);
+  for (const auto& [member, memberValue] : (*table)->fields) {
+    AddResource(resources, fmt::format("{}/{}", name, member), memberValue);
+  }
 }
 
 }  // namespace
 
 Content::Resources RunLuaStage(const ContentFiles& files, std::span<const std::string> classNames, bool development,
-                               std::deque<Table>& tables) {
+                               TableStore& tables) {
   std::vector<std::string> paths;
   for (const auto& [path, text] : files) {
     if (IsResource(path)) paths.push_back(path);

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <deque>
 #include <span>
 #include <string>
 
@@ -8,9 +7,9 @@
 
 namespace cove {
 
-/// Runs the content's Lua in a sandbox and gives what each resource file returned. The tables are appended to
+/// Runs the content's Lua in a sandbox and gives what each resource file returned. The tables are kept in
 /// `tables`. Throws `ContentError`.
 Content::Resources RunLuaStage(const ContentFiles& files, std::span<const std::string> classNames, bool development,
-                               std::deque<Table>& tables);
+                               TableStore& tables);
 
 }  // namespace cove

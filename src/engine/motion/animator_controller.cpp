@@ -72,7 +72,7 @@ void AnimatorController::ReadTests(const Field& field, ParameterTest::Kind kind,
   for (const auto& [name, value] : field.AsTable().fields) {
     const Field test = fields.TakeRequired(name);
     const float wanted = test.IsNumber() ? test.As<float>() : static_cast<float>(test.As<bool>());
-    transition.tests.push_back({UseParameter(name), kind, wanted});
+    transition.tests.push_back({UseParameter(std::string(name)), kind, wanted});
   }
   fields.Finish();
 }

@@ -16,7 +16,7 @@ class Prefab {
 
   explicit operator bool() const { return _object != nullptr; }
   /// The name of its object.
-  const std::string& Name() const { return std::get<std::string>(*_object->Find("name")); }
+  const std::string& Name() const { return *std::get<const std::string*>(*_object->Find("name")); }
   /// What the content says of the object.
   const Table& Description() const { return *_object; }
   friend bool operator==(Prefab, Prefab) = default;

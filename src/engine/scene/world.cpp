@@ -25,7 +25,8 @@ std::size_t CountBelow(const Object& parent) {
 
 const Table& SceneNamed(const std::string& name) {
   for (const Table* scene : Content::Current().TablesOfKind(ObjectBuilder::kSceneKind)) {
-    if (const Value* sceneName = scene->Find("name"); sceneName != nullptr && *sceneName == Value(name)) return *scene;
+    if (const Value* sceneName = scene->Find("name"); sceneName != nullptr && Field(*sceneName, "name").Text() == name)
+      return *scene;
   }
   throw ContentError("scenes/: there is no scene \"" + name + '"');
 }

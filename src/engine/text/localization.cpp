@@ -37,14 +37,14 @@ void Localization::ReadText(std::string_view resource, const Value& value) {
   if (isWholeFile) return;
 
   const std::string_view file = resource.substr(0, resource.rfind('/'));
-  const std::string* text = std::get_if<std::string>(&value);
+  const auto* text = std::get_if<const std::string*>(&value);
   if (path.size() != 4 || text == nullptr) {
     throw ContentError(fmt::format("{}.lua: {}: expected a text in locale/<Language>/<topic>.lua", file, path.back()));
   }
   if (!_tags.contains(path[1])) {
     throw ContentError(fmt::format("{}.lua: locale/languages.lua lists no language \"{}\"", file, path[1]));
   }
-  const auto [entry, isNew] = _texts[std::string(path[1])].emplace(path.back(), Entry{*text, file});
+  const auto [entry, isNew] = _texts[std::string(path[1])].emplace(path.back(), Entry{**text, file});
   if (!isNew) {
     throw ContentError(fmt::format("{}.lua: the key \"{}\" is also in {}.lua", file, path.back(), entry->second.file));
   }
