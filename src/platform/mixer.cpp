@@ -64,13 +64,20 @@ Mixer::~Mixer() {
 void Mixer::Prepare(std::shared_ptr<const Score> score) {
   if (!_hasDevice || _renderings.contains(score.get())) return;
   Rendering& rendering = _renderings[score.get()];
-  rendering.pending = std::async(std::launch::async, [score] { return Synthesise(*score); });
   rendering.score = std::move(score);
+  // Music takes long and needs much memory, which would slow the start down.
+  if (!rendering.score->Loops()) rendering.Begin();
+}
+
+void Mixer::Rendering::Begin() {
+  if (pending.valid() || !samples.empty()) return;
+  pending = std::async(std::launch::async, [score = score] { return Synthesise(*score); });
 }
 
 bool Mixer::Start(int voice, const Score& score, float fromSeconds, VoiceLevels levels) {
   if (!_hasDevice) return true;
   Rendering& rendering = _renderings.at(&score);
+  rendering.Begin();
   if (rendering.pending.valid()) {
     if (rendering.pending.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return false;
     rendering.samples = rendering.pending.get();

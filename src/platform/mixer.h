@@ -30,6 +30,9 @@ class Mixer final : public AudioOutput {
  private:
   struct Slot;
   struct Rendering {
+    /// In the background, unless it has begun already.
+    void Begin();
+
     std::shared_ptr<const Score> score;
     std::future<SoundSamples> pending;
     SoundSamples samples;
