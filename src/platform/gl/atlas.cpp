@@ -1,6 +1,7 @@
 #include "platform/gl/atlas.h"
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 
 #include "platform/gl/svg.h"
@@ -16,6 +17,8 @@ constexpr float kToleratedBlur = 1.06F;
 constexpr float kLowestDensity = 0.125F;
 /// A picture's outermost pixels are repeated around it, so that filtering never reaches a neighbour.
 constexpr int kRim = 1;
+
+GlTexture MakeSheet(int side) { return MakeTexture(TextureUnit::Picture, GL_RGBA8, glm::ivec2{side}, GL_LINEAR); }
 
 int SharpnessStep(const Picture& picture, float density) {
   if (std::holds_alternative<DistanceField>(picture.source)) return 0;
@@ -43,7 +46,7 @@ Bitmap WithRim(const Bitmap& bitmap) {
 
 }  // namespace
 
-Atlas::Atlas(Studio& studio) : _studio(studio) { Clear(); }
+Atlas::Atlas(Studio& studio) : _studio(studio), _texture(MakeSheet(_side)) { Clear(); }
 
 std::optional<Atlas::Place> Atlas::Find(const Picture* picture, float density, const Texture& portraitTexture) {
   if (picture == nullptr) return _white;
@@ -67,8 +70,7 @@ std::optional<Atlas::Place> Atlas::Find(const Picture* picture, float density, c
 }
 
 void Atlas::Clear() {
-  _texture = MakeTexture(TextureUnit::Picture, GL_RGBA8, glm::ivec2{_side}, GL_LINEAR);
-  _shelves.clear();
+  _freeRooms = {{glm::ivec2{0}, glm::ivec2{_side}}};
   _places.clear();
   Bitmap white({1, 1});
   std::ranges::fill(white.bytes, UINT8_MAX);
@@ -80,22 +82,24 @@ bool Atlas::Grow() {
   glGetIntegerv(GL_MAX_TEXTURE_SIZE, &largest);
   if (2 * _side > std::min(largest, kLargestSide)) return false;
   _side *= 2;
+  _texture = MakeSheet(_side);
   Clear();
   return true;
 }
 
 std::optional<glm::ivec2> Atlas::Reserve(glm::ivec2 size) {
-  constexpr int kHeightStep = 16;
-  const int height = (size.y + kHeightStep - 1) / kHeightStep * kHeightStep;
-  auto shelf = std::ranges::find_if(_shelves, [&](const Shelf& each) {
-    return each.height >= height && each.height <= height * 3 / 2 && each.filled + size.x <= _side;
-  });
-  if (shelf == _shelves.end()) {
-    const int top = _shelves.empty() ? 0 : _shelves.back().top + _shelves.back().height;
-    if (top + height > _side || size.x > _side) return std::nullopt;
-    shelf = _shelves.insert(shelf, {top, height, 0});
-  }
-  return glm::ivec2{std::exchange(shelf->filled, shelf->filled + size.x), shelf->top};
+  const auto fits = [size](const Room& room) { return size.x <= room.size.x && size.y <= room.size.y; };
+  const auto best = std::ranges::min_element(
+      _freeRooms, {}, [&](const Room& room) { return fits(room) ? room.size.x * room.size.y : INT_MAX; });
+  if (!fits(*best)) return std::nullopt;
+
+  // What is left is cut in two, so that the larger piece is as large as it can be.
+  const auto [corner, whole] = *best;
+  const glm::ivec2 left = whole - size;
+  const bool isWide = left.x > left.y;
+  *best = {corner + glm::ivec2{size.x, 0}, {left.x, isWide ? whole.y : size.y}};
+  _freeRooms.push_back({corner + glm::ivec2{0, size.y}, {isWide ? size.x : whole.x, left.y}});
+  return corner;
 }
 
 std::optional<Atlas::Place> Atlas::Put(const Bitmap& bitmap) {

@@ -31,11 +31,9 @@ class Atlas {
   void Bind() const { BindTexture(TextureUnit::Picture, _texture); }
 
  private:
-  /// A row of pictures of about the same height.
-  struct Shelf {
-    int top;
-    int height;
-    int filled;
+  struct Room {
+    glm::ivec2 corner;
+    glm::ivec2 size;
   };
 
   std::optional<glm::ivec2> Reserve(glm::ivec2 size);
@@ -44,7 +42,7 @@ class Atlas {
   Studio& _studio;
   int _side = 2048;
   GlTexture _texture;
-  std::vector<Shelf> _shelves;
+  std::vector<Room> _freeRooms;
   Place _white{};
   /// By picture and step of sharpness.
   std::map<std::pair<const Picture*, int>, Place> _places;
