@@ -33,14 +33,22 @@ Placement WholeScreen(Placement placement) {
   return placement;
 }
 
+bool IsNearTheView(const Camera& camera, Vec3 position) {
+  // No widget of a canvas in the world reaches farther from it, in world units.
+  constexpr float kReach = 12;
+  const Vec3 point = camera.WorldToScreenPoint(position);
+  const float margin = kReach * camera.PixelsPerUnit(point.z);
+  return Box{Vec2(-margin), Input().ScreenSize() + margin}.Contains(point);
+}
+
 /// Back to front.
 std::vector<Shown> Gather(Purpose purpose) {
   std::vector<Shown> shown;
   const Camera* camera = Camera::Main();
   TheWorld().ForEachActive<Canvas>([&](const Canvas& canvas) {
     Object& top = canvas.GetObject();
+    if (canvas.IsInWorld() && (camera == nullptr || !IsNearTheView(*camera, top.Position()))) return;
     if (top.Get<Canvas>() != &canvas || (top.Parent() != nullptr && IsWidget(*top.Parent()))) return;
-    if (canvas.IsInWorld() && camera == nullptr) return;
     const float distance = canvas.IsInWorld() ? camera->WorldToScreenPoint(top.Position()).z : 0;
 
     VisitWidgets(top, purpose, [&](const Object& object, const Placement& placement) {
