@@ -83,10 +83,11 @@ class DrawnPark {
     };
     for (const SceneryRun& run : list.scenery) count(run.indexCount);
     for (const ModelBatch* batch : list.models) {
-      for (const Mesh* mesh : {batch->look.mesh, batch->shadowMesh}) {
-        if (mesh != nullptr) count(mesh->indices.size() * batch->ModelCount());
-      }
+      const std::size_t indices = batch->look.mesh->indices.size() * batch->ModelCount();
+      count(indices);
+      if (batch->look.castsShadow) count(indices);
     }
+    count(list.smallCasters->indices.size());
     return stats;
   }
 

@@ -24,7 +24,7 @@ bool StandsInWorld(const ModelRenderer& renderer) {
 }
 
 bool CanBeMerged(const ModelRenderer& renderer) {
-  return renderer.IsStatic() && renderer.GetShader() == Shader::Lit && renderer.Tint().a >= 1;
+  return renderer.IsStatic() && renderer.GetShader() == Shader::Lit && renderer.Tint().a >= 1 && renderer.IsAtRest();
 }
 
 }  // namespace
@@ -41,7 +41,7 @@ class DrawListBuilder::Stage {
       TheWorld().ForEachActive<ModelRenderer>([this](const ModelRenderer& renderer) {
         if (StandsInWorld(renderer)) Add(renderer);
       });
-      AddSources();
+      AddParticleModels(_batcher);
       FinishWorld();
       PaintWorldParticles(_list.overlay, _list.view);
     }
@@ -84,15 +84,9 @@ class DrawListBuilder::Stage {
     }
   }
 
-  void AddSources() {
-    const auto isSource = [](const Component& each) { return dynamic_cast<const ModelSource*>(&each) != nullptr; };
-    for (const Component* component : TheWorld().FindComponents(isSource, Among::Active)) {
-      if (component->IsActive()) dynamic_cast<const ModelSource&>(*component).AddModels(_batcher);
-    }
-  }
-
   void FinishWorld() {
     _batcher.Finish(_list.models);
+    _list.smallCasters = &_batcher.GetSmallCasters();
     const bool castersChanged = _scenery.Update(_static, _list.view);
     _scenery.AddVisible(_list.view, _list.scenery);
     if (_sunView.Follow(_list.view, _list.light.towardsSun) || castersChanged || !_list.shadows) {

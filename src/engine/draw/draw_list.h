@@ -30,6 +30,8 @@ struct DrawList {
   std::vector<SceneryRun> scenery;
   /// Solid ones first, then water, then the see-through.
   std::vector<const ModelBatch*> models;
+  /// The shadows of the batches that cast none themselves.
+  const SmallCasters* smallCasters = nullptr;
   /// Null when no world is shown.
   std::shared_ptr<const StillShadows> shadows;
   Overlay overlay;

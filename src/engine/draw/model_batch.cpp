@@ -22,4 +22,14 @@ std::size_t ModelBatch::RowsPerModel() const {
   return 1 + kRowsPerPart * std::max<std::size_t>(look.mesh->parts.size(), 1);
 }
 
+void SmallCasters::Add(const Mesh& mesh, const Mat4& transform, std::span<const Mat4> pose) {
+  const auto first = static_cast<std::uint32_t>(positions.size());
+  const auto added = indices.insert(indices.end(), mesh.indices.begin(), mesh.indices.end());
+  std::for_each(added, indices.end(), [first](std::uint32_t& index) { index += first; });
+  for (const MeshVertex& vertex : mesh.vertices) {
+    const Vec4 atRest{vertex.position, 1};
+    positions.emplace_back(transform * (vertex.part < pose.size() ? pose[vertex.part] * atRest : atRest));
+  }
+}
+
 }  // namespace cove

@@ -32,10 +32,17 @@ struct ModelBatch {
   std::size_t ModelCount() const { return rows.size() / RowsPerModel(); }
 
   Look look;
-  /// What casts their shadows: the mesh itself or a coarser one with the same parts. Null when they cast none.
-  const Mesh* shadowMesh = nullptr;
   /// For each model its tint, then the top three rows of each part's matrix.
   std::vector<Vec4> rows;
+};
+
+/// What casts the shadows of all small models in one call: coarse copies of them, already posed and placed.
+struct SmallCasters {
+  /// `pose` is as for a batch.
+  void Add(const Mesh& mesh, const Mat4& transform, std::span<const Mat4> pose);
+
+  std::vector<Vec3> positions;
+  std::vector<std::uint32_t> indices;
 };
 
 }  // namespace cove

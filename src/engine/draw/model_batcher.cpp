@@ -14,7 +14,7 @@ namespace {
 constexpr float kRoomForClips = 1.25F;
 /// Except in a close-up, small models cast the shadow of a coarse copy, since there are hundreds of them.
 constexpr float kLargestCloseUp = 20;
-constexpr float kLargestSmallModel = 6;
+constexpr float kLargestSmallModel = 8;
 constexpr float kCoarseCellsAcross = 6;
 
 int Layer(const ModelBatch* batch) {
@@ -30,6 +30,8 @@ void ModelBatcher::Begin(const View& view, Vec3 towardsSun) {
   _sharedTexture = &Material::Shared().MainTexture();
   _isCloseUp = view.HalfHeightAt(view.eye.y) <= kLargestCloseUp;
   _used = 0;
+  _smallCasters.positions.clear();
+  _smallCasters.indices.clear();
 }
 
 void ModelBatcher::Add(const ModelRenderer& renderer) {
@@ -76,23 +78,29 @@ void ModelBatcher::Put(ModelBatch::Look look, const Pose& pose, std::span<const 
   look.castsShadow = look.castsShadow && !look.seeThrough;
   look.mirrored = pose.scale.x * pose.scale.y * pose.scale.z < 0;
 
+  const Mat4 transform = pose.Matrix();
+  if (const Mesh* coarse = look.castsShadow ? CoarseCopyOf(*look.mesh) : nullptr) {
+    _smallCasters.Add(*coarse, transform, parts);
+    look.castsShadow = false;
+    if (!Shows(*look.mesh, pose, false)) return;
+  }
+
   std::size_t index = 0;
   while (index < _used && _batches[index].look != look) ++index;
   if (index == _used) {
     _batches.resize(std::max(_batches.size(), ++_used));
     _batches[index].look = look;
-    _batches[index].shadowMesh = look.castsShadow ? &ShadowMeshOf(*look.mesh) : nullptr;
     _batches[index].rows.clear();
   }
-  _batches[index].Add(pose.Matrix(), parts, tint);
+  _batches[index].Add(transform, parts, tint);
 }
 
-const Mesh& ModelBatcher::ShadowMeshOf(const Mesh& mesh) {
+const Mesh* ModelBatcher::CoarseCopyOf(const Mesh& mesh) {
   const float across = glm::distance(mesh.bounds.min, mesh.bounds.max);
-  if (_isCloseUp || across > kLargestSmallModel) return mesh;
+  if (_isCloseUp || across > kLargestSmallModel) return nullptr;
   const auto [entry, isNew] = _coarseMeshes.try_emplace(&mesh);
   if (isNew) entry->second = Coarsen(mesh, across / kCoarseCellsAcross);
-  return entry->second;
+  return &entry->second;
 }
 
 }  // namespace cove

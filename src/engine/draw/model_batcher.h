@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/draw/model_batch.h"
-#include "engine/draw/model_source.h"
+#include "engine/draw/model_sink.h"
 #include "engine/draw/view.h"
 
 namespace cove {
@@ -19,11 +19,13 @@ class ModelBatcher final : public ModelSink {
   void Add(const Mesh& mesh, const Pose& pose, Color tint, Shader shader) override;
   /// In the order of drawing; good until the next `Begin`.
   void Finish(std::vector<const ModelBatch*>& batches);
+  const SmallCasters& GetSmallCasters() const { return _smallCasters; }
 
  private:
   bool Shows(const Mesh& mesh, const Pose& pose, bool castsShadow) const;
   void Put(ModelBatch::Look look, const Pose& pose, std::span<const Mat4> parts, Color tint);
-  const Mesh& ShadowMeshOf(const Mesh& mesh);
+  /// What casts the shadow of a small model; null for one that casts its own.
+  const Mesh* CoarseCopyOf(const Mesh& mesh);
 
   Frustum _frustum{Mat4{1}};
   /// From a point one unit above the ground to its shadow.
@@ -33,6 +35,7 @@ class ModelBatcher final : public ModelSink {
   /// The first `_used` are this frame's; the others keep their memory for later frames.
   std::vector<ModelBatch> _batches;
   std::size_t _used = 0;
+  SmallCasters _smallCasters;
   std::vector<Mat4> _parts;
   std::unordered_map<const Mesh*, Mesh> _coarseMeshes;
 };

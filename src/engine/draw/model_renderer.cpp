@@ -1,5 +1,9 @@
 #include "engine/draw/model_renderer.h"
 
+#include <cmath>
+#include <utility>
+
+#include "engine/core/clock.h"
 #include "engine/draw/scenery_mesh.h"
 #include "engine/draw/water_settings.h"
 #include "engine/modelling/model.h"
@@ -40,6 +44,14 @@ const WaterProperties& ModelRenderer::Water() const {
   return _waterSettings ? static_cast<const WaterSettings&>(*_waterSettings).properties : kSea;
 }
 
+bool ModelRenderer::IsAtRest() const {
+  const std::uint32_t poseVersion = GetObject().PoseVersion();
+  const bool moved = std::exchange(_movement.poseVersion, poseVersion).value_or(poseVersion) != poseVersion;
+  // On a whole second, so that pieces which move one after another are merged again together.
+  if (std::exchange(_movement.hadMoved, moved) && moved) _movement.restsFrom = std::floor(Time().RealNow()) + 1;
+  return Time().RealNow() >= _movement.restsFrom;
+}
+
 std::span<const ModelCopy> ModelRenderer::Copies() const {
   static const ModelCopy kItself;
   return _copies ? std::span(*_copies) : std::span(&kItself, 1);
@@ -66,10 +78,13 @@ void ModelRenderer::Describe(Fields& fields) {
 }
 
 const ModelRenderer::Ancestry& ModelRenderer::GetAncestry() const {
+  const std::uint32_t poseVersion = GetObject().PoseVersion();
+  if (std::exchange(_ancestry.poseVersion, poseVersion) == poseVersion) return _ancestry;
+
   const Object* top = &GetObject();
   while (top->Parent() != nullptr) top = top->Parent();
   if (top->Life() != _ancestry.top) {
-    _ancestry = {top->Life(), GetObject().GetInParents<Animator>(), IsWidget(GetObject())};
+    _ancestry = {poseVersion, top->Life(), GetObject().GetInParents<Animator>(), IsWidget(GetObject())};
   }
   return _ancestry;
 }

@@ -46,6 +46,8 @@ class ModelRenderer final : public Component {
 
   /// It seldom moves, so it is merged with its neighbours and its shadow is kept. It is not animated.
   bool IsStatic() const { return _static; }
+  /// False while it is seen to move frame after frame, and for a moment afterwards.
+  bool IsAtRest() const;
   bool CastsShadow() const { return _shadow; }
   /// How far the wind moves the top of a static model.
   float Sway() const { return _sway; }
@@ -65,9 +67,18 @@ class ModelRenderer final : public Component {
 
   /// What it has found above itself. It looks again when it is enabled or comes to hang below another top object.
   struct Ancestry {
+    /// Its object's when it last looked; a change of parents changes the pose.
+    std::optional<std::uint32_t> poseVersion;
     LifeId top;
     Handle<Component> animator;
     bool hasCanvas = false;
+  };
+
+  struct Movement {
+    std::optional<std::uint32_t> poseVersion;
+    /// When it was last asked, it had moved since the time before.
+    bool hadMoved = false;
+    double restsFrom = 0;
   };
 
   void OnEnable() override { _ancestry = {}; }
@@ -85,6 +96,7 @@ class ModelRenderer final : public Component {
   float _sway = 0;
   std::optional<std::vector<ModelCopy>> _copies;
   mutable Ancestry _ancestry;
+  mutable Movement _movement;
   Handle<Component> _waterSettings;
   std::uint32_t _lookVersion = 0;
 };

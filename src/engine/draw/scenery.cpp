@@ -17,10 +17,12 @@ constexpr float kLargestStripRadius = 30;
 /// A gap of fewer indices between two visible stretches costs less than another call.
 constexpr std::uint32_t kWidestDrawnGap = 4500;
 
-Sphere SphereOf(const SceneryPiece& piece) {
-  Sphere sphere = Sphere::Around(piece.mesh->bounds, piece.pose);
-  sphere.radius += piece.sway;
-  return sphere;
+SceneryPiece PieceOf(const ModelRenderer& renderer, const ModelCopy& copy) {
+  SceneryPiece piece{&renderer.GetModel()->GetMesh(), &renderer.MainTexture(),
+                     renderer.GetObject().WorldPose().Apply(copy.pose), renderer.Tint() * copy.tint, renderer.Sway()};
+  piece.sphere = Sphere::Around(piece.mesh->bounds, piece.pose);
+  piece.sphere.radius += piece.sway;
+  return piece;
 }
 
 int StripIndex(const Sphere& sphere, bool isFlat) {
@@ -58,21 +60,19 @@ bool Scenery::Sort(std::span<const ModelRenderer* const> renderers) {
   for (const ModelRenderer* renderer : renderers) {
     const bool isFlat = !renderer->CastsShadow();
     for (const ModelCopy& copy : renderer->Copies()) {
-      const SceneryPiece piece{&renderer->GetModel()->GetMesh(), &renderer->MainTexture(),
-                               renderer->GetObject().WorldPose().Apply(copy.pose), renderer->Tint() * copy.tint,
-                               renderer->Sway()};
+      const SceneryPiece piece = PieceOf(*renderer, copy);
       if (piece.pose.scale.x * piece.pose.scale.y * piece.pose.scale.z == 0) continue;
-      strips[{isFlat, StripIndex(SphereOf(piece), isFlat)}].pieces.push_back(piece);
+      strips[{isFlat, StripIndex(piece.sphere, isFlat)}].pieces.push_back(piece);
     }
   }
 
   bool changed = strips.size() != _strips.size();
   for (auto& [key, strip] : strips) {
-    std::ranges::stable_sort(strip.pieces, {}, [](const SceneryPiece& piece) { return SphereOf(piece).center.z; });
+    std::ranges::stable_sort(strip.pieces, {}, [](const SceneryPiece& piece) { return piece.sphere.center.z; });
     if (const auto old = _strips.find(key); old != _strips.end() && old->second.pieces == strip.pieces) {
       strip = std::move(old->second);
     } else {
-      for (const SceneryPiece& piece : strip.pieces) strip.spheres.push_back(SphereOf(piece));
+      for (const SceneryPiece& piece : strip.pieces) strip.spheres.push_back(piece.sphere);
       changed = changed || !key.isFlat;
     }
   }

@@ -56,6 +56,15 @@ bool operator==(const SceneryPiece& a, const SceneryPiece& b) {
 }
 
 SceneryMesh::SceneryMesh(const std::vector<SceneryPiece>& pieces, Vec3 lineOfSight) {
+  std::size_t vertexCount = 0;
+  std::size_t indexCount = 0;
+  for (const SceneryPiece& piece : pieces) {
+    vertexCount += piece.mesh->vertices.size();
+    indexCount += piece.mesh->indices.size();
+  }
+  vertices.reserve(vertexCount);
+  indices.reserve(indexCount);
+
   std::vector<std::uint32_t> backs;
   for (const SceneryPiece& piece : pieces) {
     frontStarts.push_back(SizeOf(indices));

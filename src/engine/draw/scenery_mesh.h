@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/draw/material.h"
+#include "engine/draw/view.h"
 
 namespace cove {
 
@@ -33,6 +34,8 @@ struct SceneryPiece {
   Pose pose;
   Color tint;
   float sway = 0;
+  /// Holds it, however the wind blows.
+  Sphere sphere;
 };
 
 /// Pieces of scenery as one mesh in the world's space.

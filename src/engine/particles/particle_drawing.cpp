@@ -95,4 +95,8 @@ void PaintWorldParticles(Overlay& overlay, const View& view) {
   TheWorld().ForEachActive<ParticleSystem>([&](const ParticleSystem& system) { system.PaintInWorld(overlay, view); });
 }
 
+void AddParticleModels(ModelSink& sink) {
+  TheWorld().ForEachActive<ParticleSystem>([&](const ParticleSystem& system) { system.AddModels(sink); });
+}
+
 }  // namespace cove

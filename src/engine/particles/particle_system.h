@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/core/routine.h"
-#include "engine/draw/model_source.h"
+#include "engine/draw/model_sink.h"
 #include "engine/particles/emitter.h"
 #include "engine/widgets/graphic.h"
 
@@ -14,7 +14,7 @@ struct View;
 
 /// An effect made of one or more emitters. Below a canvas it is a widget that plays about its pivot, in canvas units;
 /// elsewhere it plays in the world. Nothing is simulated, so an effect that is not drawn costs nothing.
-class ParticleSystem final : public Graphic, public ModelSource {
+class ParticleSystem final : public Graphic {
  public:
   /// Starts it, beside the particles that are still about. Does nothing to a loop that runs, a second time in
   /// one frame, or while inactive.
@@ -29,7 +29,7 @@ class ParticleSystem final : public Graphic, public ModelSource {
   void Paint(Painter& painter) const override;
   /// Appends its sprites as seen in the world, where they are drawn over the models and under the canvases.
   void PaintInWorld(Overlay& overlay, const View& view) const;
-  void AddModels(ModelSink& sink) const override;
+  void AddModels(ModelSink& sink) const;
   void Describe(Fields& fields) override;
   void Offer(Operations& operations) override;
 
@@ -77,5 +77,7 @@ class ParticleSystem final : public Graphic, public ModelSource {
 
 /// Appends the sprite particles of all the systems in the world. Changes no state of the game.
 void PaintWorldParticles(Overlay& overlay, const View& view);
+/// Likewise their models.
+void AddParticleModels(ModelSink& sink);
 
 }  // namespace cove

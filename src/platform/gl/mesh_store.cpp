@@ -35,6 +35,15 @@ void MeshStore::Draw(std::span<const SceneryRun> runs, DrawStats& stats) {
   }
 }
 
+void MeshStore::Draw(const SmallCasters& casters, DrawStats& stats) {
+  if (casters.indices.empty()) return;
+  glBindVertexArray(_smallCasters.layout);
+  FillBuffer<Vec3>(GL_ARRAY_BUFFER, _smallCasters.vertices, casters.positions, GL_STREAM_DRAW);
+  FillBuffer<std::uint32_t>(GL_ELEMENT_ARRAY_BUFFER, _smallCasters.indices, casters.indices, GL_STREAM_DRAW);
+  SetAttribute(0, 3, GL_FLOAT, false, sizeof(Vec3), 0);
+  DrawTriangles(0, casters.indices.size(), 1, stats);
+}
+
 void MeshStore::DropUnusedScenery() {
   std::erase_if(_scenery, [](const auto& entry) { return entry.first.expired(); });
 }
@@ -58,13 +67,13 @@ void PoseTable::Fill(std::span<const ModelBatch* const> batches) {
   glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, kRowsPerLine, lines, GL_RGBA, GL_FLOAT, _rows.data());
 }
 
-void PoseTable::Draw(const Mesh& mesh, const ModelBatch& batch, const GlProgram& program, DrawStats& stats) const {
+void PoseTable::Draw(const ModelBatch& batch, const GlProgram& program, DrawStats& stats) const {
   program.Set("firstRow", std::ranges::find(_firstRows, &batch, &std::pair<const ModelBatch*, int>::first)->second);
   program.Set("rowsPerModel", static_cast<int>(batch.RowsPerModel()));
   BindTexture(TextureUnit::Rows, _texture);
-  _meshes.Bind(mesh, *batch.look.texture);
+  _meshes.Bind(*batch.look.mesh, *batch.look.texture);
   glFrontFace(batch.look.mirrored ? GL_CCW : GL_CW);
-  DrawTriangles(0, mesh.indices.size(), batch.ModelCount(), stats);
+  DrawTriangles(0, batch.look.mesh->indices.size(), batch.ModelCount(), stats);
   glFrontFace(GL_CW);
 }
 

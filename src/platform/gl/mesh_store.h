@@ -17,10 +17,12 @@ class MeshStore {
  public:
   void Bind(const Mesh& mesh, const Texture& texture);
   void Draw(std::span<const SceneryRun> runs, DrawStats& stats);
+  void Draw(const SmallCasters& casters, DrawStats& stats);
   void DropUnusedScenery();
 
  private:
   struct Buffers {
+    Buffers() = default;
     Buffers(std::span<const PaintedVertex> vertexData, std::span<const std::uint32_t> indexData);
 
     GlVertexArray layout;
@@ -30,6 +32,7 @@ class MeshStore {
 
   std::map<std::pair<const Mesh*, const Texture*>, Buffers> _models;
   std::map<std::weak_ptr<const SceneryMesh>, Buffers, std::owner_less<>> _scenery;
+  Buffers _smallCasters;
 };
 
 /// The rows of some model batches, in a texture from which the vertex stage poses them.
@@ -38,8 +41,8 @@ class PoseTable {
   explicit PoseTable(MeshStore& meshes) : _meshes(meshes) {}
 
   void Fill(std::span<const ModelBatch* const> batches);
-  /// A mesh in the poses of one of the batches that it was filled with, by the program in use.
-  void Draw(const Mesh& mesh, const ModelBatch& batch, const GlProgram& program, DrawStats& stats) const;
+  /// One of the batches that it was filled with, by the program in use.
+  void Draw(const ModelBatch& batch, const GlProgram& program, DrawStats& stats) const;
 
  private:
   MeshStore& _meshes;

@@ -51,7 +51,7 @@ void Studio::Draw(std::span<const ModelBatch> batches, const Mat4& toClip, const
   _program.Use();
   _program.Set("toClip", toClip);
   SetLight(_program, light);
-  for (const ModelBatch& batch : batches) _poses.Draw(*batch.look.mesh, batch, _program, stats);
+  for (const ModelBatch& batch : batches) _poses.Draw(batch, _program, stats);
 }
 
 Bitmap Studio::Paint(const Portrait& portrait, glm::ivec2 size, const Texture& texture) {

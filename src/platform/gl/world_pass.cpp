@@ -99,10 +99,12 @@ void WorldPass::DrawMovingShadows(const DrawList& list, DrawStats& stats) {
   glBindFramebuffer(GL_READ_FRAMEBUFFER, _stillShadows.framebuffer);
   const glm::ivec2 size = kShadowMapSize;
   glBlitFramebuffer(0, 0, size.x, size.y, 0, 0, size.x, size.y, GL_DEPTH_BUFFER_BIT, GL_NEAREST);
+  _sceneryDepth.Use();
+  _meshes.Draw(*list.smallCasters, stats);
   _modelDepth.Use();
   _modelDepth.Set("toClip", list.shadows->toClip);
   for (const ModelBatch* batch : list.models) {
-    if (batch->shadowMesh != nullptr) _poses.Draw(*batch->shadowMesh, *batch, _modelDepth, stats);
+    if (batch->look.castsShadow) _poses.Draw(*batch, _modelDepth, stats);
   }
 }
 
@@ -132,11 +134,11 @@ void WorldPass::DrawModels(const DrawList& list, const Programs& programs, DrawS
     }
     if (batch->look.water != nullptr) {
       UseWater(programs.water, list, batch->look);
-      _poses.Draw(*batch->look.mesh, *batch, programs.water, stats);
+      _poses.Draw(*batch, programs.water, stats);
     } else {
       programs.model.Use();
       SetLight(programs.model, batch->look.shader == Shader::Unlit ? kNoShading : list.light);
-      _poses.Draw(*batch->look.mesh, *batch, programs.model, stats);
+      _poses.Draw(*batch, programs.model, stats);
     }
   }
   glDepthMask(GL_TRUE);

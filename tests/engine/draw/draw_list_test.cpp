@@ -69,7 +69,9 @@ TEST_F(DrawListTest, LeavesOutWhatCannotBeSeen) {
       {R"(Canvas {}, object "Among widgets" { model "things/crate" })", false}};
   for (const auto& [fields, drawn] : cases) {
     Show(fmt::format("object \"Thing\" {{ {} }}", fields));
-    EXPECT_EQ(DrawListBuilder().Build().models.size(), drawn ? 1 : 0) << fields;
+    DrawListBuilder fresh;
+    const DrawList& list = fresh.Build();
+    EXPECT_EQ(!list.models.empty() || !list.smallCasters->indices.empty(), drawn) << fields;
   }
 }
 
@@ -84,14 +86,44 @@ TEST_F(DrawListTest, PosesPartsByTheAnimatorAbove) {
 }
 
 TEST_F(DrawListTest, SmallModelsCastCoarseShadowsExceptInACloseUp) {
-  Show(R"(object "Doll" { model "things/doll" })");
-  const ModelBatch& far = *builder.Build().models.at(0);
-  EXPECT_LT(far.shadowMesh->indices.size(), far.look.mesh->indices.size() / 2);
-  EXPECT_FALSE(far.shadowMesh->indices.empty());
+  Show(R"(each({ -5, 5 }, function(x)
+            return object "Doll" { position = { x, 0, 0 }, model "things/doll", animate(Clip { shift("head", { 0, 3, 0 }) }) }
+          end))");
+  Frames(2);
+  const DrawList& far = builder.Build();
+  EXPECT_FALSE(far.models.at(0)->look.castsShadow);
+  EXPECT_LT(far.smallCasters->indices.size(), far.models[0]->look.mesh->indices.size());
+  for (const float x : {-5.0F, 5.0F}) {
+    const auto isOfThatDoll = [&](std::uint32_t index) {
+      return glm::distance(far.smallCasters->positions.at(index), Vec3{x, 3, 0}) < 1.01F;
+    };
+    EXPECT_EQ(2 * std::ranges::count_if(far.smallCasters->indices, isOfThatDoll),
+              std::ssize(far.smallCasters->indices));
+  }
+  EXPECT_FALSE(far.smallCasters->indices.empty());
 
   Camera::Main()->orthographicSize = 10;
-  const ModelBatch& near = *builder.Build().models.at(0);
-  EXPECT_EQ(near.shadowMesh, near.look.mesh);
+  const DrawList& near = builder.Build();
+  EXPECT_TRUE(near.models.at(0)->look.castsShadow);
+  EXPECT_TRUE(near.smallCasters->indices.empty());
+}
+
+TEST_F(DrawListTest, SceneryThatKeepsMovingIsMergedOnlyOnceItRests) {
+  Show(R"(object "Crate" { model("things/crate", { static = true }) })");
+  const auto grow = [this] {
+    Named("Crate").SetLocalScale(Named("Crate").LocalScale() + 0.1F);
+    Frames(1);
+    return builder.Build().shadows;
+  };
+  grow();
+  grow();
+  const auto shadows = grow();
+  EXPECT_EQ(grow(), shadows);
+  EXPECT_THAT(BatchSizes(), ElementsAre(1));
+
+  Frames(61);
+  EXPECT_TRUE(builder.Build().models.empty());
+  EXPECT_EQ(builder.Build().scenery.size(), 1);
 }
 
 TEST_F(DrawListTest, MergesSceneryAndDrawsOnlyWhatFacesTheCameraInView) {

@@ -15,13 +15,4 @@ class ModelSink {
   ~ModelSink() = default;
 };
 
-/// A component that shows models which have no objects, such as particles. It is asked while it is active.
-class ModelSource {
- public:
-  virtual void AddModels(ModelSink& sink) const = 0;
-
- protected:
-  ~ModelSource() = default;
-};
-
 }  // namespace cove
