@@ -9,7 +9,7 @@ local paddock = {}
 local PET_SCALE = 0.52
 
 -- From the street to the ride: { x, z of the east end, z of the west end }.
-local LANES = { { -2.2, -1.2, 2.5 }, { 0, -2.5, 1.5 }, { 2.2, -0.3, 2.5 } }
+local LANES = { { -2.2, -0.4, 2.5 }, { 0, -2.5, 1.5 }, { 2.2, -0.3, 2.5 } }
 local LAST = LANES[#LANES]
 local NOOK = { LAST[1], 0, (LAST[2] + LAST[3]) / 2 }
 
@@ -19,7 +19,7 @@ local FURNITURE = {
   { "bone", -1.1, -0.6, 20 }, { "straw", 0.9, -1.6, 40 }, { "turf", 0, 0 },
 }
 local PLANTS = {
-  { "plants/bushes/pink", 3, 3.3, 0, 0.6 }, { "plants/flowers/mixed", -3, 3.4, 0, 0.9 },
+  { "plants/flowers/red", 3.2, 3.6, 0, 0.7 }, { "plants/flowers/mixed", -3, 3.4, 0, 0.9 },
   { "plants/flowers/yellow", 0.8, -3.5, 0, 0.8 }, { "plants/flowers/tuft", -3.2, 0.6 },
   { "plants/flowers/tuft", 1.1, 2.2 },
 }
