@@ -2,10 +2,10 @@
 
 #include "engine/content/registry.h"
 #include "progression/boosters/register_boosters.h"
+#include "progression/figures/register_figures.h"
 #include "progression/islands/island_info_popup.h"
 #include "progression/islands/island_item_ui.h"
 #include "progression/islands/legend_pet_info_popup.h"
-#include "progression/figures/register_figures.h"
 #include "progression/items/random_items.h"
 #include "progression/marketing/marketing_info_popup.h"
 #include "progression/quests/quest_daily_info_popup.h"
