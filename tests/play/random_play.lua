@@ -40,6 +40,7 @@ local function close_everything()
     end
     wait(0.3)
   until is_all_closed()
+  game.expect_equal(time_scale(), 1, "the time scale")
 end
 
 local function moves_the_camera()
@@ -60,7 +61,8 @@ local function buys_an_upgrade()
   wait(0.5)
   set_money(1e30)
   tap "UpgradeTicketPriceBtn"
-  set_money(purse)
+  -- The money may have brought up a prompt, which counts on it.
+  set_money(tutorial.is_showing() and 1e9 or purse)
   return store.get(LEVEL) == level + 1
 end
 
@@ -109,5 +111,5 @@ if STAGE ~= "fresh" then game.load(STAGE == "full" and full_park() or saves.midd
 local passed, failure = xpcall(play, debug.traceback)
 if PICTURE then screenshot(PICTURE) end
 assert(passed, ("%s\nThe last inputs:\n%s"):format(failure, monkey.diary()))
-print(("%d inputs in %.0f minutes, on %d controls, ending on island %d"):format(
-  INPUTS, now() / 60, #monkey.used_controls(), store.get "CurrentAmountIsland" or 1))
+print(("%d inputs in %.0f minutes, on %d controls, through %d steps of the tutorial, ending on island %d"):format(
+  INPUTS, now() / 60, monkey.controls_used(), tutorial.step(), store.get "CurrentAmountIsland" or 1))

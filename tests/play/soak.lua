@@ -10,8 +10,9 @@ local HOURS = tonumber(arg[1])
 --- The run is made of periods, and all but the first must keep to the first one's level.
 local PERIODS, PERIOD = HOURS or 2, HOURS and 3600 or 240
 local STUCK_AFTER, LOOK_EVERY = HOURS and 300 or 150, 5
---- Peaks vary by chance, and a pool keeps as many objects as were ever needed at once.
-local GROWTH, CHANCE = HOURS and 1.1 or 1.25, 30
+--- Each kind of guest and car has a pool that keeps as many as were ever out at once, so the peaks creep up, ever more
+--- slowly. One thing lost for each guest or ride would pass this within the hour.
+local GROWTH, CHANCE = 1.25, 30
 
 local rests, longestRest = {}, 0
 

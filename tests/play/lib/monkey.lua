@@ -6,8 +6,8 @@ local monkey = {}
 
 local WIDTH, HEIGHT = 720, 1280
 local REMEMBERED = 25
---- How seldom a control is chosen, if not as often as any other. These end the tutorial, or the whole park.
-local RELUCTANCE = { SkipTutBtn = 10, Ok = 10, OpenNewIslandBtn = 3 }
+--- How seldom a control is chosen, if not as often as any other.
+local RELUCTANCE = { SkipTutBtn = 5, OpenNewIslandBtn = 3 }
 
 local uses, diary = {}, {}
 
@@ -70,6 +70,14 @@ local function stay_away()
   suspend(minutes)
 end
 
+--- Seldom with yes, so that most runs go through the whole tutorial and its later prompts.
+local function answer_about_skipping()
+  local answer = chance(0.01) and "Ok" or "Cancel"
+  wait(any { 0, 0, 1, 20 })
+  note("answer %s about skipping", answer)
+  tap("DialogSkipTutorial/" .. answer)
+end
+
 local MOVES = {
   { 560, function() tap(aim "tap") end },
   { 60, function()
@@ -96,7 +104,7 @@ local MOVES = {
   { 20, function() note "rest" wait(math.random() * 4) end },
   { 3, function() note "long rest" wait(math.random(20, 90)) end },
   { 10, function()
-    if not tutorial.is_finished() then return end
+    if tutorial.is_showing() or not tutorial.is_finished() then return end
     note "a change of fortune"
     set_money(math.min(money() * any { 0.001, 0.1, 2, 10, 100 } + 1000, 1e18))
     set_gold(gold() + any { 0, 10, 200 })
@@ -124,6 +132,8 @@ function monkey.act()
   if scene() ~= "Backup" then
     note("tap %s while loading", tap(pixel()))
     if chance(0.2) then stay_away() end
+  elseif tutorial.is_showing() and find("DialogSkipTutorial/Ok").visible then
+    answer_about_skipping()
   elseif tutorial.is_showing() and chance(0.3) then
     note("obey at step %d", tutorial.step())
     tutorial.obey()
@@ -140,12 +150,10 @@ end
 --- The last things it did.
 function monkey.diary() return table.concat(diary, "\n") end
 
---- The controls that it has used, each as "parent/name".
-function monkey.used_controls()
-  local keys = {}
-  for key in pairs(uses) do table.insert(keys, key) end
-  table.sort(keys)
-  return keys
+function monkey.controls_used()
+  local count = 0
+  for _ in pairs(uses) do count = count + 1 end
+  return count
 end
 
 return monkey

@@ -14,7 +14,7 @@ end
 
 --- The first run or one of the later prompts is under way.
 function tutorial.is_showing()
-  local layer = find "TutorialCanvas/Tutorial"
+  local layer = find "TutorialCanvas/TutorialEventBg"
   return layer ~= nil and layer.visible
 end
 
