@@ -2,7 +2,8 @@
 
 #include <array>
 #include <cstddef>
-#include <memory_resource>
+
+#include "engine/content/large_arena.h"
 
 namespace cove {
 
@@ -16,7 +17,6 @@ class LuaHeap {
  private:
   static constexpr std::size_t kStep = 8;
   static constexpr std::size_t kLargestKept = 1024;
-  static constexpr std::size_t kFirstArenaSize = 1 << 20;
 
   struct FreeBlock {
     FreeBlock* next;
@@ -26,7 +26,7 @@ class LuaHeap {
   void* Take(std::size_t size);
   void GiveBack(void* block, std::size_t size);
 
-  std::pmr::monotonic_buffer_resource _arena{kFirstArenaSize};
+  LargeArena _arena;
   /// By their size in steps.
   std::array<FreeBlock*, kLargestKept / kStep + 1> _free{};
 };

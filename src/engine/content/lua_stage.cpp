@@ -1,7 +1,6 @@
 #include "engine/content/lua_stage.h"
 
 #include <algorithm>
-#include <memory_resource>
 #include <unordered_map>
 
 #include <fmt/format.h>
@@ -213,7 +212,7 @@ class Stage {
   LuaHeap _heap;
   lua_State* _lua = lua_newstate(LuaHeap::Reallocate, &_heap);
   TableStore& _tables;
-  std::pmr::monotonic_buffer_resource _scratch;
+  LargeArena _scratch;
   /// Null while the table is being converted.
   std::pmr::unordered_map<const void*, const Table*> _converted{&_scratch};
   std::pmr::unordered_map<const char*, const std::string*> _texts{&_scratch};

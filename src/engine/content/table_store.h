@@ -3,10 +3,10 @@
 #include <deque>
 #include <map>
 #include <memory>
-#include <memory_resource>
 #include <type_traits>
 #include <vector>
 
+#include "engine/content/large_arena.h"
 #include "engine/content/value.h"
 
 namespace cove {
@@ -31,7 +31,7 @@ class TableStore {
 
  private:
   std::deque<std::string> _texts;
-  std::pmr::monotonic_buffer_resource _arena;
+  LargeArena _arena;
 };
 
 }  // namespace cove
