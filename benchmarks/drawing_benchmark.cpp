@@ -69,7 +69,8 @@ class DrawnPark {
         {"calls", calls.Percentile(50)},         {"most_calls", calls.Most()},
         {"triangles", triangles.Percentile(50)}, {"most_triangles", triangles.Most()},
         {"list_ms", lists.own.Mean()},           {"worst_list_ms", lists.own.Most()},
-        {"best_ms", frames.clock.Percentile(0)}, {"worst_ms", frames.clock.Most()},
+        {"main_thread_ms", frames.own.Mean()},   {"best_ms", frames.clock.Percentile(0)},
+        {"worst_ms", frames.clock.Most()},
     };
   }
 

@@ -14,7 +14,7 @@ namespace {
 constexpr float kRoomForClips = 1.25F;
 /// Except in a close-up, small models cast the shadow of a coarse copy, since there are hundreds of them.
 constexpr float kLargestCloseUp = 20;
-constexpr float kLargestSmallModel = 8;
+constexpr float kLargestSmallModel = 9;
 constexpr float kCoarseCellsAcross = 6;
 
 int Layer(const ModelBatch* batch) {
@@ -79,7 +79,7 @@ void ModelBatcher::Put(ModelBatch::Look look, const Pose& pose, std::span<const 
   look.mirrored = pose.scale.x * pose.scale.y * pose.scale.z < 0;
 
   const Mat4 transform = pose.Matrix();
-  if (const Mesh* coarse = look.castsShadow ? CoarseCopyOf(*look.mesh) : nullptr) {
+  if (const Mesh* coarse = look.castsShadow ? CoarseCopyOf(*look.mesh, pose) : nullptr) {
     _smallCasters.Add(*coarse, transform, parts);
     look.castsShadow = false;
     if (!Shows(*look.mesh, pose, false)) return;
@@ -95,11 +95,11 @@ void ModelBatcher::Put(ModelBatch::Look look, const Pose& pose, std::span<const 
   _batches[index].Add(transform, parts, tint);
 }
 
-const Mesh* ModelBatcher::CoarseCopyOf(const Mesh& mesh) {
-  const float across = glm::distance(mesh.bounds.min, mesh.bounds.max);
-  if (_isCloseUp || across > kLargestSmallModel) return nullptr;
+const Mesh* ModelBatcher::CoarseCopyOf(const Mesh& mesh, const Pose& pose) {
+  const Vec3 size = mesh.bounds.max - mesh.bounds.min;
+  if (_isCloseUp || glm::length(size * pose.scale) > kLargestSmallModel) return nullptr;
   const auto [entry, isNew] = _coarseMeshes.try_emplace(&mesh);
-  if (isNew) entry->second = Coarsen(mesh, across / kCoarseCellsAcross);
+  if (isNew) entry->second = Coarsen(mesh, glm::length(size) / kCoarseCellsAcross);
   return &entry->second;
 }
 

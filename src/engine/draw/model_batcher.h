@@ -25,7 +25,7 @@ class ModelBatcher final : public ModelSink {
   bool Shows(const Mesh& mesh, const Pose& pose, bool castsShadow) const;
   void Put(ModelBatch::Look look, const Pose& pose, std::span<const Mat4> parts, Color tint);
   /// What casts the shadow of a small model; null for one that casts its own.
-  const Mesh* CoarseCopyOf(const Mesh& mesh);
+  const Mesh* CoarseCopyOf(const Mesh& mesh, const Pose& pose);
 
   Frustum _frustum{Mat4{1}};
   /// From a point one unit above the ground to its shadow.

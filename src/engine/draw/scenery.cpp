@@ -15,7 +15,7 @@ constexpr float kFlatStripWidth = 42;
 /// Larger pieces, such as the land itself, share a strip of their own.
 constexpr float kLargestStripRadius = 30;
 /// A gap of fewer indices between two visible stretches costs less than another call.
-constexpr std::uint32_t kWidestDrawnGap = 4500;
+constexpr std::uint32_t kWidestDrawnGap = 2400;
 
 SceneryPiece PieceOf(const ModelRenderer& renderer, const ModelCopy& copy) {
   SceneryPiece piece{&renderer.GetModel()->GetMesh(), &renderer.MainTexture(),
