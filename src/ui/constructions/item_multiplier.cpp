@@ -28,7 +28,8 @@ void ItemMultiplier::InitData(const GameInParkData& data) const {
   levelTxt.SetText(std::to_string(level));
   multiplierTxt.SetText(fmt::format("{}+{}%", Common::iconMoney, NearestRow(ladder.lstMultiplier, index)));
   icon.SetSprite(NearestRow(ladder.lstIcon, index));
-  icon.GetObject().SetActive(GameDataManager::GetLevelTicketPriceGame(data.constructionType) >= level);
+  const int shownLevel = GameDataManager::GetLevelTicketPriceGame(data.constructionType) + 1;
+  icon.GetObject().SetActive(shownLevel >= level);
 }
 
 }  // namespace cove

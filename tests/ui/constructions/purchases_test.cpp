@@ -125,13 +125,15 @@ TEST_F(PurchaseTest, ADevelopmentRestartsTheBarAndUnlocksSeats) {
   EXPECT_TRUE(IsUsable("IncreaseSeatingBtn"));
   EXPECT_FALSE(IsShown("IconSeating"));
 
-  Wait(0.7);
-  Tap("UpgradeTicketPriceBtn");
-  EXPECT_FALSE(IsShown("SlideLvUp"));
   Tap("DetailBtn");
   std::vector<bool> reached;
   for (Object* row : Named("PopupDetail/developments").Children()) reached.push_back(row->Find("IconImg")->IsActive());
   EXPECT_THAT(reached, ElementsAre(false, true, true, false));
+  Tap("ClosePopupDetailBtn");
+
+  Wait(0.7);
+  Tap("UpgradeTicketPriceBtn");
+  EXPECT_FALSE(IsShown("SlideLvUp"));
 }
 
 TEST_F(PurchaseTest, ATicketEarnsOnceMoreOnlyWhileItsPopupIsOpen) {
