@@ -98,11 +98,11 @@ kit.tile = define({ place = at.size(88), icon = false, color = colors.sky, names
   }
 end)
 
---- The red dot that asks for attention, on its parent's top right corner.
-kit.badge = define({ place = at.top_right(-10, -10, 38), text = false, names = { label = "badge label" } }, function(o)
+--- The red dot that asks for attention, on its parent's top right corner. The game switches its image on and off.
+kit.badge = define({ place = at.top_right(-12, -12, 42), enabled = true }, function(o)
   return {
-    Image { sprite = "skins/badge", catchesTaps = false },
-    o.text and kit.text(o.names.label) { place = at.fill(0, 0, 0, 2), text = o.text, color = colors.white, size = 22 },
+    Image { sprite = "skins/badge", catchesTaps = false, enabled = o.enabled },
+    animate(Clip { seconds = 1.2, pulse(child ".", { 0.08, 0.08, 0 }) }, { realTime = true }),
   }
 end)
 

@@ -59,27 +59,31 @@ kit.close_button = button({ place = at.top_right(10, 8, 72, 74), color = "red" }
   return { basics.icon "close cross" { place = at.fill(14, 10, 14, LIP + 9), icon = "close" } }
 end)
 
---- A caption above a price, which the game writes with its icon's tag; `icon` is for a price that comes without one.
---- The part `max` covers both when it is shown.
+--- A caption above a price, which the game writes with its icon's tag; `icon` is for a price that comes without one,
+--- and is hidden with the price, or with the caption if it is `iconInCaption`.
+--- The part `max`, a plate that no longer looks like a button, covers both when it is shown.
 kit.price_button = button({
   place = at.right(12, 0, 196, 96), key = "kit_upgrade", text = false, price = "", icon = false, maxKey = "kit_max",
+  iconInCaption = false,
   names = { caption = "button caption", price = "button price", max = "button max" },
 }, function(o)
+  local function icon(place) return o.icon and basics.icon "price icon" { place = place, icon = o.icon } end
   return {
     label(o.names.caption, o, {
       place = at.top_strip(5, 32, 8), size = 23, wrap = false, key = not o.text and o.key, localized = true,
-      -- Below the caption, and hidden with it.
-      o.icon and basics.icon "price icon" { place = at.top_left(4, 35, 38), icon = o.icon },
+      o.iconInCaption and icon(at.top_left(8, 37, 35)),
     }),
     basics.text(o.names.price) {
-      place = at.fill(o.icon and 48 or 8, 35, 8, LIP + 3),
+      place = o.icon and with(at.center(20, -11, 0, 48), { fit = "Width", maxWidth = 140 })
+        or at.fill(8, 35, 8, LIP + 3),
       style = "label", on = o.color, text = o.price, size = 29, wrap = false,
+      not o.iconInCaption and icon(at.left(-39, 0, 35)),
     },
-    basics.group(o.names.max) {
-      active = false,
+    basics.panel(o.names.max) {
+      active = false, place = at.fill(-1), color = colors.butter, radius = 21,
       CanvasGroup { keepsColors = true },
-      Image { sprite = "skins/button_orange" },
-      basics.text "max label" { place = at.fill(10, 2, 10, LIP), style = "title", on = "orange", key = o.maxKey },
+      basics.icon "max star" { place = at.top(0, 9, 42), icon = "star" },
+      basics.text "max label" { place = at.bottom_strip(7, 40, 10), size = 28, color = colors.amber, key = o.maxKey },
     },
   }
 end)
@@ -98,8 +102,8 @@ kit.tab = define({
     basics.image(o.names.selected) {
       sprite = "skins/button_" .. o.color, color = colors.white .. (o.selected and "ff" or "00"),
     },
-    o.icon and basics.icon "tab icon" { place = at.left(12, LIP / 2, 50), icon = o.icon },
-    label(o.names.label, o, { place = at.fill(o.icon and 62 or 8, 2, 8, LIP), size = 26, on = "slate" }),
+    o.icon and basics.icon "tab icon" { place = at.left(12, LIP / 2, 46), icon = o.icon },
+    label(o.names.label, o, { place = at.fill(o.icon and 60 or 12, 2, 12, LIP), size = 25, on = "slate" }),
   }
 end)
 

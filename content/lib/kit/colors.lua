@@ -9,6 +9,7 @@ return {
   sand = "f3e7cc",
   sky = "e2f1ff",
   butter = "ffe8b3",
+  mint = "dcf7d9",
   track = "d9d3cd",
   -- Text in a colour, on paper.
   amber = "c97508",
@@ -17,6 +18,7 @@ return {
   -- What lies over the park.
   smoke = "2b2d5ce0",
   dim = "14163aa8",
+  haze = "14163a70",
   clear = "00000000",
 
   -- The colours of buttons, title bars and bars: the face, and the shade that outlines text on it.

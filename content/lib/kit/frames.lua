@@ -36,18 +36,50 @@ end
 
 kit.title_bar = define(with(titleOptions, { place = at.top_strip(0, kit.TITLE_HEIGHT) }), title)
 
-local function window(place)
+local function window(place, entrance)
   return define(with(titleOptions, { place = place }), function(o)
     return {
       Image { sprite = "skins/card", color = colors.paper },
       basics.group "title bar" { place = at.top_strip(0, kit.TITLE_HEIGHT), title(o) },
+      entrance or false,
     }
   end)
 end
+
+-- Slight, so that a button is where it will stay even for the quickest tap.
+local POP_IN = Clip { seconds = 0.2, loop = false, scaleKeys(child ".", { { 0, 0.94 }, { 0.6, 1.02 }, { 1, 1 } }) }
+
 --- Paper under a title bar, in the middle of the screen. `closes = false` leaves the close button out.
-kit.dialog = window(at.size(620, 560))
+kit.dialog = window(at.size(620, 560), animate(POP_IN, { realTime = true, randomStart = false }))
 --- The same over the lower half of the screen.
 kit.sheet = window(at.bottom_strip(10, 650, 14))
+
+--- A dialog that shows a picture and a few words, and is left by its buttons: `accept`, and perhaps `decline` to the
+--- left of that. Each is a button's fields with its `name`.
+function kit.notice(name)
+  return function(o)
+    local function answer(fields, color)
+      fields = with({ place = at.size(o.decline and 278 or 320, 92), color = color }, fields)
+      local buttonName = fields.name
+      fields.name = nil
+      return buttons.button(buttonName)(fields)
+    end
+    return kit.dialog(name) {
+      place = at.size(620, 570), color = o.color, key = o.key, closes = false,
+      basics.image "notice disc" {
+        place = at.top(0, kit.TITLE_HEIGHT + 20, 176), sprite = "skins/disc", color = colors.sky,
+        basics.icon "notice icon" { place = at.fill(20), icon = o.icon },
+        o.warns and basics.icon "notice warning" { place = at.bottom_right(-18, -2, 80), icon = "warning" } or false,
+      },
+      basics.text(o.textName or "notice text") { place = at.fill(30, 288, 30, 130), key = o.textKey, size = 26 },
+      basics.hstack "answers" {
+        place = at.bottom_strip(30, 92), spacing = 16,
+        o.decline and answer(o.decline, "slate") or false,
+        answer(o.accept, "green"),
+      },
+    }
+  end
+end
 
 --- One line of a list: an icon on a tile, a heading above a caption, and `room` on the right for a button.
 kit.row = define({

@@ -43,19 +43,32 @@ kit.chip = define({
   }
 end)
 
---- A dark pill over the park, with an icon on its left end unless the text brings its own. It is tapped a little beyond
---- its edges, being lower than a finger needs.
+--- A dark pill over the park, with an icon on its left end. It is tapped a little beyond its edges, being lower than a
+--- finger needs. When the text begins with an icon's tag (`isTagged`), the large icon takes that one's place.
 kit.counter = define({
-  place = at.size(200, 52), icon = false, text = "", names = { icon = "counter icon", value = "counter value" },
+  place = at.size(200, 52), icon = false, text = "", isTagged = false,
+  names = { icon = "counter icon", value = "counter value" },
 }, function(o)
   return {
     Image { sprite = "skins/round", color = colors.smoke, borderScale = FULLY_ROUND },
     basics.image "counter reach" { place = at.fill(0, -10), color = colors.clear, catchesTaps = true },
-    o.icon and basics.icon(o.names.icon) { place = at.left(-6, 0, 62), icon = o.icon },
+    basics.icon(o.names.icon) { place = at.left(-6, 0, 62), icon = o.icon },
     basics.text(o.names.value) {
-      place = at.fill(o.icon and 58 or 12, 0, 12, 0), style = "counter", text = o.text, wrap = false,
+      place = at.fill(o.isTagged and 14 or 58, 0, 12, 0), style = "counter", text = o.text, wrap = false,
+      icons = o.isTagged and "blank",
     },
   }
 end)
+
+--- The time left of a boost, in the `row`th place below the money. It waits `slide` beyond where it is seen.
+kit.countdown = function(name)
+  return function(o)
+    return basics.panel(name) {
+      place = at.top_left(20 - o.slide, 214 + 62 * o.row, 190, 48), color = colors.smoke, catchesTaps = false,
+      basics.icon "countdown icon" { place = at.left(-8, 1, 58), icon = o.icon },
+      basics.text "TimeTxt" { place = at.fill(52, 0, 12, 0), style = "counter", size = 26, wrap = false },
+    }
+  end
+end
 
 return kit

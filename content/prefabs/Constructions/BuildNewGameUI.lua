@@ -10,7 +10,7 @@ return card.frame "BuildNewGameUI" {
     place = card.FOOT, key = "build", names = { caption = "BuildTxt", price = "PriceTxt" },
   },
   kit.panel "IconBuyed" {
-    place = at.bottom_strip(28, 68, 16), active = false, color = "dcf7d9", radius = 22,
+    place = at.bottom_strip(28, 68, 16), active = false, color = colors.mint, radius = 22,
     kit.icon "open tick" { place = at.left(18, 0, 48), icon = "check" },
     kit.text "open label" { place = at.fill(70, 2, 50, 2), key = "build_open", style = "heading", color = colors.leaf },
   },

@@ -29,7 +29,7 @@ return kit.group "GameInParkStatsUI" {
     kit.text "StatusProfitTxt" {
       place = at.top_strip(58, 40, 348, 64), color = colors.shades.purple, align = "Left", localized = true,
     },
-    kit.icon "open arrow" { place = at.top_right(14, 34, 44), icon = "arrow_right" },
+    kit.icon "open arrow" { place = at.top_right(14, 34, 44), icon = "arrow_right", color = colors.faces.blue },
     kit.hstack "figures" {
       place = at.bottom_strip(18, 68, 12), spacing = 8,
       figure("ValueTxt", "stats_ticket", "ContentTxt"),

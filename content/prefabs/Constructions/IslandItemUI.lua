@@ -37,7 +37,7 @@ return kit.panel "IslandItemUI" {
   },
   kit.group "YouAreHere" {
     place = at.bottom_right(14, 22, 208, 68),
-    kit.tag "here tag" { place = at.fill(), color = "d8f7dc" },
+    kit.tag "here tag" { place = at.fill(), color = colors.mint },
     kit.icon "here icon" { place = at.left(8, 0, 44), icon = "islands/pin" },
     kit.text "here label" { place = at.fill(52, 2, 6, 2), color = colors.leaf, size = 22, key = "islands_here" },
   },

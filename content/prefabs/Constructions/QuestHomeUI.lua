@@ -4,9 +4,9 @@ local at, colors = kit.at, kit.colors
 
 local WIDTH, HEIGHT = 232, 144
 local BODY_HEIGHT = 126
-local ICON = 32
+local ICON = 28
 --- The size of the numbers when a reward has ten digits.
-local SQUEEZED = 13
+local SQUEEZED = 17
 --- The game gives the reward's icon its natural size.
 local NATURAL_ICON = 96
 
@@ -22,17 +22,17 @@ local claim = kit.group "claim place" {
 }
 
 local progressAndReward = kit.hstack "progress and reward" {
-  place = at.bottom_strip(17, ICON, 10), spacing = 4, align = { 1, 0.5 },
+  place = at.bottom_strip(18, ICON, 10, 8), spacing = 4, align = { 1, 0.5 },
   kit.bar "QuestStatus" {
     place = at.line(26), color = "blue", names = { fill = "FillAmountBg" },
-    kit.text "ProgressTxt" { place = at.fill(-7, -4), style = "label", size = 21, minSize = SQUEEZED, wrap = false },
+    kit.text "ProgressTxt" { place = at.fill(-8, -4), style = "label", size = 21, minSize = SQUEEZED, wrap = false },
   },
   kit.group "reward icon" {
     place = at.size(ICON),
     kit.icon "IconMoney" { place = at.size(NATURAL_ICON), scale = ICON / NATURAL_ICON },
   },
   kit.text "RewardTxt" {
-    place = with(at.size(0, ICON), { fit = "Width", maxWidth = 94 }), size = 22, minSize = SQUEEZED, wrap = false,
+    place = with(at.size(0, ICON), { fit = "Width", maxWidth = 114 }), size = 22, minSize = SQUEEZED, wrap = false,
   },
 }
 
@@ -42,6 +42,9 @@ return kit.group "QuestHomeUI" {
   kit.group "Group" {
     CanvasGroup {},
     claim,
+    kit.panel "card rim" {
+      place = at.top_strip(0, BODY_HEIGHT, -2), color = colors.ink .. "50", radius = 22, catchesTaps = false,
+    },
     kit.card "BgQuest" {
       place = at.top_strip(2, BODY_HEIGHT), radius = 20,
       Button {},

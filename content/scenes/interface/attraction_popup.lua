@@ -26,7 +26,7 @@ local income = pill("income", at.top_right(0, -62, 320, 52), {
 local detailButton = kit.button "DetailBtn" {
   place = at.top_right(sheet.MARGIN, sheet.LEVEL_Y, 160, 78), color = "orange",
   kit.text "MultiplierTxt" { place = at.fill(8, 2, 8, 10), style = "label", on = "orange", size = 26, wrap = false },
-  kit.icon "detail hint" { place = at.top_right(-8, -8, 32), icon = "info" },
+  kit.icon "detail hint" { place = at.top_right(-8, -6, 30), icon = "info" },
 }
 
 --- `parts` names the row's caption, its button and the button's parts.
@@ -34,7 +34,7 @@ local function purchase(icon, flag, sparkle, parts, extras)
   return kit.row(icon .. " row")(with({
     icon = icon, key = "attraction_" .. icon, caption = "", localized = true, names = { caption = parts.content },
     parts.amount ~= nil and kit.text(parts.amount) {
-      place = at.bottom_left(58, 4, 52, 36), style = "label", wrap = false,
+      place = at.bottom_left(58, 4, 52, 36), style = "label", on = "green", wrap = false,
     },
     kit.price_button(parts.button) {
       names = { price = parts.price, caption = parts.caption, max = parts.max },
@@ -82,9 +82,16 @@ local function developmentRow(index, key)
     ItemMultiplier { index = index },
     kit.icon "level star" { place = at.left(10, 1, 46), icon = "star" },
     kit.text "LevelTxt" { place = at.left(62, 0, 76, 44), style = "heading", align = "Left", wrap = false },
-    kit.text "development name" { place = at.fill(142, 2, 222, 2), key = key, align = "Left" },
-    kit.text "LevelMultiplierTxt" { place = at.right(68, 0, 150, 44), size = 27, color = colors.leaf, align = "Left" },
-    kit.icon "IconImg" { place = at.right(14, 0, 46) },
+    kit.text "development name" { place = at.fill(142, 2, 240, 2), key = key, size = 26, align = "Left" },
+    kit.tag "bonus" {
+      place = at.right(68, 0, 164, 46), color = colors.mint, textColor = colors.leaf, text = "",
+      names = { label = "LevelMultiplierTxt" },
+    },
+    kit.image "tick socket" {
+      place = at.right(12, 0, 46), sprite = "skins/disc", color = colors.sand,
+      kit.icon "IconImg" {},
+      index < 0 and kit.icon "opened" { icon = "check" },
+    },
   }
 end
 

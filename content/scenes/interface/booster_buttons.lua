@@ -1,9 +1,10 @@
--- What the boosters slide in: their buttons from the right, and the free check-in's countdown from the left.
+-- What slides in: the boosters' buttons from the right, and the countdowns from the left.
 local kit = require "lib.kit"
 local slides = require "lib.booster_slides"
 local at = kit.at
 
-local EDGE, TOP, PITCH = 12, 578, 132
+-- Low enough for the smallest of the constructions' sheets to cover them all.
+local EDGE, BOTTOM, PITCH = 16, 152, 122
 
 local BECKON = Clip {
   seconds = 2.4,
@@ -14,7 +15,8 @@ local BECKON = Clip {
 
 local function button(name, row, look)
   return kit.menu_button(name)(with(look, {
-    place = at.top_right(EDGE - slides.button, TOP + PITCH * row, 116, 120), interactable = false, greysOut = false,
+    place = at.bottom_right(EDGE - slides.button, BOTTOM + PITCH * row, 116, 112),
+    interactable = false, greysOut = false,
     animate(BECKON, { randomStart = true }),
   }))
 end
@@ -23,8 +25,6 @@ return {
   button("NotificationInvestorBtn", 0, { color = "orange", key = "offer_button_investor", icon = "offers/investor" }),
   button("NotificationCallShip", 1, { color = "blue", key = "offer_button_ship", icon = "offers/vip" }),
   button("NotificationFreeCheckinBtn", 2, { color = "green", key = "offer_button_check_in", icon = "offers/express" }),
-  kit.counter "CountDownFreeCheckIn" {
-    place = at.top_left(22 - slides.countdown, 364, 176, 52), icon = "offers/express", text = "00:00",
-    names = { value = "TimeTxt" },
-  },
+  kit.countdown "CountDownFreeCheckIn" { row = 2, slide = slides.countdown, icon = "offers/express" },
+  kit.countdown "CountDownMarketing" { row = 1, slide = slides.countdown, icon = "megaphone" },
 }

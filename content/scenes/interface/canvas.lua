@@ -3,9 +3,9 @@
 -- Who has which part of the screen, in canvas units:
 --   top, 0 to 180           the row of quest cards, with their claim buttons
 --   top, 196 to 256         the two counters
---   left, from 270 down     countdown panels, 80 each
---   right, 276 to 550       the display's settings, figures and quests buttons
---   right, from 570 down    the boosters' buttons
+--   left, from 270 down     countdown panels, 62 each
+--   right, 276 to 550       the display's quests, figures and settings buttons
+--   right, 152 to 510 up    the boosters' buttons
 --   bottom, 0 to 160        the display's build, marketing and islands buttons
 local islands = require "scenes.interface.islands"
 local kit = require "lib.kit"
@@ -23,7 +23,6 @@ return object "Canvas" {
   developer and developer.button,
   developer and developer.graphView,
   require "scenes.interface.booster_buttons",
-  require "scenes.interface.campaign_countdown",
 
   -- The popups. Each is always active, and shows and hides a group of its own.
   kit.group "ConstructionManager" {

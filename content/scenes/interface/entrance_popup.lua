@@ -14,6 +14,12 @@ return kit.group "EntranceTicketInfoPopup" {
     }, sheet.LEVEL_Y + 4),
     kit.panel "booths ground" {
       place = at.fill(sheet.MARGIN, 174, sheet.MARGIN, 146), color = kit.colors.sand,
+      kit.hstack "booths to come" {
+        place = at.top_strip(148, 108), spacing = 20,
+        each(5, function()
+          return kit.icon "booth to come" { place = at.size(96), icon = "booth", color = "ffffff38" }
+        end),
+      },
       kit.list "booths" {
         place = at.fill(0, 2), padding = 8, spacing = 8, names = { content = "ContentUpgradeEntranceTicket" },
       },

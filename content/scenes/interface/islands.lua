@@ -11,7 +11,7 @@ local list = kit.group "IslandInfoPopup" {
     active = false,
     kit.backdrop "island backdrop" { Button { presses = false, onClick = { action("ClosePopup", "Click") } } },
     kit.dialog "island panel" {
-      place = at.size(680, 1070), color = "blue", icon = "island", key = "islands_title",
+      place = at.center(0, -36, 692, 1070), color = "blue", icon = "island", key = "islands_title",
       kit.text "island intro" {
         place = at.top_strip(kit.TITLE_HEIGHT + 4, INTRO_HEIGHT, 24), key = "islands_how", size = 22,
       },

@@ -1,6 +1,7 @@
 -- The park manager: one window for the build, marketing and statistics tabs. The tabs work while it is closed, so they
 -- lie beside its group and not in it.
 local kit = require "lib.kit"
+local slides = require "lib.booster_slides"
 local at = kit.at
 
 -- It leaves the counters in sight.
@@ -25,7 +26,7 @@ return kit.group "ThemeParkManagerInfoPopup" {
   ThemeParkManagerInfoPopup {},
   kit.group "PopupGroupManager" {
     active = false,
-    kit.backdrop "manager backdrop" { color = kit.colors.ink .. "70" },
+    kit.backdrop "manager backdrop" { color = kit.colors.haze },
     kit.card "manager paper" { radius = 32 },
     kit.tabs "manager tabs" {
       place = at.top_strip(kit.TITLE_HEIGHT + 22, 80, 16),
@@ -35,10 +36,11 @@ return kit.group "ThemeParkManagerInfoPopup" {
     },
   },
   kit.title_bar "TopBarObj" {
-    active = false, color = "teal", icon = "guard", key = "manager_title", names = { title = "TitlePopup" },
+    active = false, color = "teal", icon = "ranger", key = "manager_title", names = { title = "TitlePopup" },
   },
   page("BuildingManagerPopup", BuildingManagerInfoPopup {},
        kit.list "build cards" { columns = 2, padding = { 18, 6 }, names = { content = "ContentListGameInPark" } }),
-  page("MarketingPopup", MarketingInfoPopup { rangeMoveCountDown = 250 }, require "scenes.interface.manager.marketing"),
+  page("MarketingPopup", MarketingInfoPopup { rangeMoveCountDown = slides.countdown },
+       require "scenes.interface.manager.marketing"),
   page("StatsPopup", StatsInfoPopup {}, require "scenes.interface.manager.statistics"),
 }

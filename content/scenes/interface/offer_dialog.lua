@@ -8,10 +8,6 @@ local PICTURE_HEIGHT, REWARD_HEIGHT, WORDS_HEIGHT, BUTTON_HEIGHT = 330, 76, 104,
 -- Above the tutorial's highlights, and below the loading cover.
 local ORDER = 300
 
-local POP_IN = Clip {
-  seconds = 0.25, loop = false,
-  scaleKeys(child ".", { { 0, 0.8 }, { 0.65, 1.04 }, { 1, 1 } }),
-}
 local FLOAT = Clip { seconds = 3, bob(child ".", { 0, 5, 0 }) }
 
 local function picture(offer)
@@ -57,7 +53,6 @@ local function panel(name)
       active = false, place = at.size(WIDTH, wordsY + WORDS_HEIGHT + BUTTON_HEIGHT + 38), color = offer.color,
       key = offer.title, localized = true, closes = offer.onlyCollects or false,
       names = { title = "ContentTitleTxt", close = "NoBtn" },
-      animate(POP_IN, { realTime = true, randomStart = false }),
       picture(offer),
       kit.text "ContentTxt" { place = at.top_strip(wordsY, WORDS_HEIGHT, MARGIN + 12), key = offer.words, size = 27 },
       buttons(offer),

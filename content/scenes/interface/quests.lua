@@ -44,9 +44,7 @@ local daily = kit.group "QuestDailyInfoPopup" {
     active = false,
     kit.dialog "daily panel" {
       place = at.size(712, 690), color = "teal", icon = "calendar", key = "quests_daily_title",
-      kit.image "NotificationNewQuestSuccess" {
-        place = at.top_left(62, 4, 38), sprite = "skins/badge", enabled = false,
-      },
+      kit.badge "NotificationNewQuestSuccess" { place = at.top_left(62, 4, 42), enabled = false },
       kit.group "ListQuest" { place = at.center(0, 6, 0) },
     },
   },

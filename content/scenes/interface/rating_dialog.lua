@@ -20,14 +20,14 @@ return kit.group "DialogRate" {
     active = false,
     kit.backdrop "rating backdrop" {},
     kit.dialog "rating" {
-      place = at.size(600, 690), color = "orange", icon = "star", key = "rating_title",
+      place = at.size(620, 732), color = "orange", icon = "star", key = "rating_title",
       kit.image "landscape" {
-        place = at.top(0, kit.TITLE_HEIGHT + 18, 360, 240), sprite = "cards/sunny",
+        place = at.top(0, kit.TITLE_HEIGHT + 18, 432, 288), sprite = "cards/sunny",
         kit.icon "mascot" { place = at.fill(6), icon = MASCOT },
       },
-      kit.text "question" { place = at.top_strip(356, 76, 40), key = "rating_question", style = "heading", size = 28 },
-      kit.hstack "stars" { place = at.top_strip(440, 100), each(5, star) },
-      kit.button "SubmitRateBtn" { place = at.bottom(0, 34, 300, 92), key = "rating_submit" },
+      kit.text "question" { place = at.top_strip(402, 76, 40), key = "rating_question", style = "heading", size = 28 },
+      kit.hstack "stars" { place = at.top_strip(484, 100), each(5, star) },
+      kit.button "SubmitRateBtn" { place = at.bottom(0, 30, 320, 92), key = "rating_submit" },
     },
   },
 }

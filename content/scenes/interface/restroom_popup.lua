@@ -2,12 +2,12 @@
 local kit = require "lib.kit"
 local sheet = require "scenes.interface.lib.sheet"
 
---- The game tints the button, green or grey.
+--- The game tints the button, green or grey. At the last level it hides the caption and writes "max" for the price.
 local function purchase(icon, flag, button, parts)
   return kit.row(icon .. " row") {
     icon = icon, key = "restroom_" .. icon, captionKey = "restroom_" .. icon .. "_caption",
     kit.price_button(button) {
-      color = "white", greysOut = false, icon = "money", names = parts,
+      color = "white", greysOut = false, icon = "money", iconInCaption = true, names = parts,
       sheet.request("RESTROOM", flag),
     },
   }

@@ -72,13 +72,10 @@ local window = kit.dialog "settings window" {
 
 local memoryQuestion = kit.group "Dialog" {
   active = false,
-  kit.backdrop "question backdrop" { color = colors.ink .. "70" },
-  kit.dialog "question" {
-    place = at.size(580, 400), key = "settings_memory_title", closes = false,
-    kit.icon "warning" { place = at.top_left(26, 126, 108), icon = "warning" },
-    kit.text "warning text" { place = at.fill(152, 100, 24, 136), key = "settings_memory_warning", align = "Left" },
-    kit.button "No" { place = at.bottom_left(28, 32, 250, 88), color = "slate", key = "settings_no" },
-    kit.button "Yes" { place = at.bottom_right(28, 32, 250, 88), key = "settings_yes" },
+  kit.backdrop "question backdrop" { color = colors.haze },
+  kit.notice "question" {
+    key = "settings_memory_title", icon = "speed", warns = true, textKey = "settings_memory_warning",
+    decline = { name = "No", key = "settings_no" }, accept = { name = "Yes", key = "settings_yes" },
   },
 }
 

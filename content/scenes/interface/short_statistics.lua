@@ -16,8 +16,15 @@ return kit.group "ShortStatsInfoPopup" {
   kit.group "PopupGroup" {
     active = false,
     kit.backdrop "BgEvent" { color = kit.colors.clear, Button { presses = false } },
+    kit.panel "incomes rim" {
+      place = at.top_left(13, 267, 466, 194), color = kit.colors.smoke, radius = 27, catchesTaps = false,
+    },
+    kit.image "incomes tail" {
+      place = with(at.top_left(112, 260, 32, 16), { pivot = 0.5 }), sprite = "skins/tail", color = kit.colors.smoke,
+      rotation = { 0, 0, 180 },
+    },
     kit.card "incomes" {
-      place = at.top_left(14, 262, 460, 194), catchesTaps = false,
+      place = at.top_left(16, 270, 460, 194), catchesTaps = false,
       Layout { spacing = 2, padding = { 18, 12, 18, 22 } },
       line("AttractionsIncomeTxt", "ticket", "stats_rides"),
       line("EntranceTicketIncomeTxt", "booth", "stats_entrance"),

@@ -1,20 +1,22 @@
--- The tutorial's layers: the guide with his dialog box, the hands, the ring round what the camera looks at, and skipping.
+-- The tutorial's layers: the guide with his dialog box, the hands, the ring round the camera's target, and skipping.
 local dinosaur = require "lib.dinosaur"
 local kit = require "lib.kit"
 local palette = require "lib.palette"
-local at = kit.at
+local at, colors = kit.at, kit.colors
 
 -- A control that the tutorial lifts has the order 200.
 local TAP_LAYER, ABOVE_CONTROLS, QUESTION = 100, 250, 320
 
 local pithHelmet = lathe {
   position = { 0, -0.1, -0.15 }, sides = 10, paint = "e9d29a",
-  { 1.15, 0 }, { 0.75, 0.14, paint = palette.woodDark }, { 0.72, 0.32, paint = "e9d29a" }, { 0.5, 0.72 }, { 0.1, 0.85 }, { 0, 0.98 },
+  { 1.15, 0 }, { 0.75, 0.14, paint = palette.woodDark }, { 0.72, 0.32, paint = "e9d29a" },
+  { 0.5, 0.72 }, { 0.1, 0.85 }, { 0, 0.98 },
 }
 local guide = dinosaur.tyrant { color = palette.teal, accent = palette.yellow, head = 1.25, hat = pithHelmet }
 local chatting = Clip {
   seconds = 3,
-  nod("jaw", { 9, 0, 0 }, { times = 8 }), swing("head", { 3, 5, 3 }, { times = 2 }), swing("armR", { 20, 0, 0 }, { times = 3 }),
+  nod("jaw", { 9, 0, 0 }, { times = 8 }), swing("head", { 3, 5, 3 }, { times = 2 }),
+  swing("armR", { 20, 0, 0 }, { times = 3 }),
 }
 
 local HANDS = {
@@ -34,22 +36,30 @@ local function hand(name)
   }
 end
 
-local function throbbing(size)
-  return TweenAnimation { scale = size, seconds = 0.6, ease = "InOutSine", loops = FOR_EVER, loopMode = "BackAndForth" }
-end
+local function looping(seconds, ...) return animate(Clip { seconds = seconds, ... }, { realTime = true }) end
 
 local speech = kit.group "DialogTutorial" {
   place = at.bottom_strip(170, 230, 20),
   kit.group "Guide" {
-    place = at.top_left(130, 50, 0),
+    place = at.top_left(160, 50, 0),
     object "Model" {
-      position = { -20, 0, 0 }, rotation = { 8, 128, 0 }, scale = 36, model(guide), animate(chatting, { realTime = true }),
+      position = { -20, 0, 0 }, rotation = { 8, 128, 0 }, scale = 36,
+      model(guide), animate(chatting, { realTime = true }),
     },
   },
-  kit.card "Box" { place = at.fill(), color = kit.colors.paper, catchesTaps = false },
-  kit.tag "Name" { place = at.top_right(24, -24, 250, 48), key = "tutorial_guide", color = palette.teal, textColor = "ffffff" },
-  kit.text "DialogTxt" { place = at.fill(30, 36, 30, 40), style = "heading", size = 30, align = "Left", level = "Top", wrap = true },
-  kit.icon "More" { place = at.bottom_right(20, 12, 36), icon = "arrow_down" },
+  kit.card "Box" {
+    color = colors.faces.teal, radius = 32, catchesTaps = false,
+    kit.panel "Paper" { place = at.fill(7, 7, 7, 17), color = colors.paper, radius = 26, catchesTaps = false },
+  },
+  kit.image "Name" {
+    place = at.top_right(28, -38, 250, 68), sprite = "skins/button_orange",
+    kit.text "name label" { place = at.fill(12, 0, 12, 10), style = "label", on = "orange", key = "tutorial_guide" },
+  },
+  kit.text "DialogTxt" { place = at.fill(32, 32, 60, 26), style = "heading", size = 32, align = "Left", level = "Top" },
+  kit.icon "More" {
+    place = at.bottom_right(20, 30, 40), icon = "arrow_down", color = colors.gold,
+    looping(0.9, bob(child ".", { 0, 4, 0 })),
+  },
 }
 
 local question = kit.group "DialogSkipTutorial" {
@@ -57,11 +67,9 @@ local question = kit.group "DialogSkipTutorial" {
   kit.backdrop "Dialog" {
     active = false,
     Canvas { order = QUESTION },
-    kit.dialog "Question" {
-      place = at.size(620, 400), key = "skip_title", color = "blue", closes = false,
-      kit.text "Text" { place = at.top_strip(kit.TITLE_HEIGHT + 20, 150, 36), style = "body", key = "skip_text", align = "Center", wrap = true },
-      kit.button "Cancel" { place = at.bottom_left(30, 30, 270, 92), color = "green", key = "skip_cancel" },
-      kit.button "Ok" { place = at.bottom_right(30, 30, 270, 92), color = "orange", key = "skip_ok" },
+    kit.notice "Question" {
+      color = "teal", key = "skip_title", icon = "ranger", textKey = "skip_text",
+      decline = { name = "Ok", key = "skip_ok" }, accept = { name = "Cancel", key = "skip_cancel" },
     },
   },
 }
@@ -74,12 +82,23 @@ return kit.group "TutorialCanvas" {
     kit.image "EventShowPopup" {
       place = at.center(0, 20, 300), active = false, sprite = "skins/disc", color = "ffffff28", catchesTaps = true,
       Button { presses = false },
-      kit.image "Ring" { place = at.fill(), sprite = "effects/ring", color = palette.gold, throbbing(1.12) },
+      kit.image "Ring" {
+        place = at.fill(-30), sprite = "effects/target",
+        looping(12, spin(child ".", { 0, 0, -360 }), pulse(child ".", { 0.04, 0.04, 0 }, { times = 12 })),
+      },
     },
     kit.group "Hands" { Canvas { order = ABOVE_CONTROLS }, each(HANDS, hand) },
     speech,
   },
-  kit.tag "TutInfo" { place = at.top_left(16, 44, 230, 52), key = "tutorial_info", color = kit.colors.paper },
+  kit.card "TutInfo" {
+    place = at.top_left(30, 34, 300, 74), color = colors.faces.coral, catchesTaps = false,
+    kit.icon "info ticket" {
+      place = at.left(-20, 6, 88), icon = "ticket", looping(2, pulse(child ".", { 0.04, 0.04, 0 })),
+    },
+    kit.text "info label" {
+      place = at.fill(72, 2, 14, 10), style = "label", on = "coral", size = 30, key = "tutorial_info",
+    },
+  },
   kit.button "SkipTutBtn" { place = at.top_right(16, 32, 190, 76), color = "slate", key = "skip_button" },
   question,
 }

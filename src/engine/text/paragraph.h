@@ -16,7 +16,7 @@ class Paragraph {
  public:
   static constexpr float kUnlimited = std::numeric_limits<float>::infinity();
   /// The room that an icon takes in its line.
-  static constexpr float kIconAdvance = 1.3F;
+  static constexpr float kIconAdvance = 1.45F;
 
   enum class Kind { Glyph, Icon, Blank, LineEnd };
 

@@ -34,8 +34,8 @@ void DialogRate::OnFirstRun() {
     image->Get<Button>()->Clicked().Subscribe(this, [this, stars] { Choose(stars); });
     ++stars;
   }
-  _submitRateImg = &Part<Image>(root, "SubmitRateBtn");
-  _submitRateImg->Get<Button>()->Clicked().Subscribe(this, [this] { RateGame(); });
+  _submitRateBtn = &Part<Button>(root, "SubmitRateBtn");
+  _submitRateBtn->Clicked().Subscribe(this, [this] { RateGame(); });
   Part<Button>(root, "ClosePopup").Clicked().Subscribe(this, [this] { ClosePopup(); });
   Bus().Listen(ConstString::EventOpenRatePopup, this, &DialogRate::OpenRatePopup, Takes::NextFrame);
 }
@@ -56,7 +56,7 @@ void DialogRate::ShowStars(int stars) {
   const SpriteManager& sprites = *SpriteManager::Instance;
   for (int i = 0; const Handle<Image>& image : _starImages)
     image->SetSprite(i++ < stars ? sprites.starYellow : sprites.starGray);
-  _submitRateImg->SetColor(stars > 0 ? kWhite : ButtonTints().tooDear);
+  SetUsable(*_submitRateBtn, stars > 0);
 }
 
 void DialogRate::RateGame() {

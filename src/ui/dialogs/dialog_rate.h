@@ -7,6 +7,7 @@
 
 namespace cove {
 
+class Button;
 class Image;
 
 /// Asks for one to five stars. A good rating opens the game's store page; the third poor one ends the asking too.
@@ -32,7 +33,7 @@ class DialogRate final : public Component {
 
   Handle<Object> _dialog;
   std::array<Handle<Image>, 5> _starImages;
-  Handle<Image> _submitRateImg;
+  Handle<Button> _submitRateBtn;
   int _rateStar = 0;
   /// The store page; while it is empty nothing is opened.
   std::string _url;

@@ -14,7 +14,7 @@ return kit.group "EpicUpgradeInfoPopup" {
     active = false,
     kit.backdrop "collection backdrop" {},
     kit.dialog "collection" {
-      place = at.fill(14, 60, 14, 16), color = "purple", icon = "egg", key = "figures_title",
+      place = at.fill(14, 142, 14, 6), color = "purple", icon = "egg", key = "figures_title",
       kit.list "figures" {
         place = at.fill(0, kit.TITLE_HEIGHT, 0, FOOT), spacing = 6,
         rows = {
@@ -29,7 +29,7 @@ return kit.group "EpicUpgradeInfoPopup" {
       kit.image "foot line" { place = at.bottom_strip(FOOT - 4, 4, 4), color = kit.colors.sand },
       kit.button "GetFigureBtn" {
         place = at.bottom(0, 24, 400, 96), icon = "egg", key = "figures_get", size = 34,
-        kit.image "NotificationGetMascots" { place = at.top_right(-10, -10, 38), sprite = "skins/badge" },
+        kit.badge "NotificationGetMascots" {},
       },
     },
   },

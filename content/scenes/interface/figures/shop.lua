@@ -6,16 +6,12 @@ local rarities = require "lib.rarities"
 local spotlight = require "lib.spotlight"
 local at = kit.at
 
--- Darker than other backdrops, since other windows may lie behind.
-local DUSK = "1d1a4ae6"
+-- Below the gold counter, which stays in sight. A machine's window covers the shop's exactly.
+local WINDOW = at.top_strip(266, 1008, 14)
 
 local rocking = Clip {
   seconds = 2.4, swing(child ".", { 0, 0, 2 }), pulse(child ".", { 0.015, -0.015, 0 }, { times = 2 }),
 }
-
-local function badge(name)
-  return kit.image(name) { place = at.top_right(-10, -10, 38), sprite = "skins/badge" }
-end
 
 local function price(name, face)
   return {
@@ -45,16 +41,16 @@ local function card(name, rarity, kinds)
     kit.image(("Open%sMachineBtn"):format(name)) {
       place = at.bottom_right(40, 28, 262, 100), sprite = "skins/button_green", catchesTaps = true,
       price(name .. "PriceTxt", "green"),
-      badge(("Notification%sMachine"):format(name)),
+      kit.badge(("Notification%sMachine"):format(name)) {},
     },
   }
 end
 
 local function contents(rarity, names)
   return kit.panel(names.panel or rarity.name .. " contents") {
-    place = at.size(186, 150), color = rarity.card,
-    kit.icon(names.icon or "fragment") { place = at.top_left(8, 16, 80), icon = rarity.fragment },
-    kit.text(names.count) { place = at.top_right(6, 26, 94, 64), style = "title", on = rarity.face, wrap = false },
+    place = at.size(204, 150), color = rarity.card,
+    kit.icon(names.icon or "fragment") { place = at.top_left(14, 16, 80), icon = rarity.fragment },
+    kit.text(names.count) { place = at.top_right(12, 26, 94, 64), style = "title", on = rarity.face, wrap = false },
     kit.text "rarity" { place = at.bottom_strip(10, 40, 8), key = rarity.key, wrap = false },
   }
 end
@@ -63,12 +59,15 @@ local machinePopup = kit.group "InfoMachinePopup" {
   MachineInfoPopup {},
   kit.group "MachinePopupGroup" {
     active = false,
-    kit.backdrop "BgFadeOut" { color = DUSK, Button { presses = false } },
+    kit.backdrop "BgFadeOut" { color = kit.colors.clear, Button { presses = false } },
     kit.dialog "machine dialog" {
-      place = at.top(0, 290, 640, 890), color = "purple", icon = "egg", onClose = { action("BgFadeOut", "Click") },
+      place = WINDOW, color = "purple", icon = "egg", onClose = { action("BgFadeOut", "Click") },
       names = { title = "TitleTxtMachine", close = "CloseMachineBtn" },
-      spotlight.rays(at.center(0, 160, 400), "ffd23f", 24),
-      kit.icon "EggIconImg" { place = at.center(0, 164, 360), animate(rocking) },
+      spotlight.rays(at.center(0, 176, 480), "ffd23f", 24),
+      kit.group "machine stand" {
+        place = at.center(0, 172, 360), scale = 1.25,
+        kit.icon "EggIconImg" { place = at.size(360), animate(rocking) },
+      },
       kit.text "DescriptionTxt" { place = at.bottom_strip(326, 92, 30), size = 27 },
       kit.hstack "RewardFigure" {
         place = at.bottom_strip(166, 150, 20),
@@ -80,7 +79,7 @@ local machinePopup = kit.group "InfoMachinePopup" {
         place = at.bottom(0, 32, 460, 110),
         kit.text "buy label" { place = at.fill(20, 2, 226, 12), style = "title", on = "green", key = "shop_hatch" },
         kit.group "buy price" { place = at.right(10, 0, 220, 110), price("PriceTxt", "green") },
-        badge "NotificationMachine",
+        kit.badge "NotificationMachine" {},
       },
     },
   },
@@ -96,10 +95,9 @@ return kit.group "ShopInfoPopup" {
   EpicMachineController {},
   kit.group "PopupGroup" {
     active = false,
-    kit.backdrop "shop backdrop" { color = DUSK },
-    -- Below the gold counter, which stays in sight.
+    spotlight.backdrop("shop light", rarities.SPECIAL, 0),
     kit.dialog "shop" {
-      place = at.top_strip(266, 1000, 14), color = "orange", icon = "shop", key = "shop_title",
+      place = WINDOW, color = "orange", icon = "shop", key = "shop_title",
       names = { close = "ClosePopupBtn" },
       kit.vstack "machines" {
         place = at.fill(18, kit.TITLE_HEIGHT + 16, 18, 24), spacing = 14,

@@ -42,7 +42,8 @@ local function fact(name, icon, key)
   }
 end
 
-local START = at.bottom(0, 12, 440, 100)
+-- The tutorial's hand needs room to its left.
+local START = at.bottom(0, 12, 400, 106)
 
 return {
   kit.text "invitation" { place = at.top_strip(2, 36, 20), key = "marketing_invitation", style = "caption", size = 23 },
@@ -67,9 +68,20 @@ return {
       place = at.top_strip(148, 40, 16), color = "pink", text = "0s",
       names = { fill = "BgFillAmountImg", label = "TimeTxt" },
     },
-    kit.price_button "BuyCampaignBtn" {
-      place = START, key = "marketing_start", names = { price = "PriceBuyCampaignTxt" },
-      kit.icon "price icon" { place = at.left(18, 2, 60), icon = "money" },
+    kit.button "BuyCampaignBtn" {
+      place = START,
+      -- In a stack, so that the words take the middle while the tutorial hides the price.
+      kit.vstack "start face" {
+        place = at.fill(12, 2, 12, 10), spacing = 0,
+        kit.text "start label" {
+          place = at.line(42), style = "label", on = "green", size = 30, key = "marketing_start",
+        },
+        kit.text "PriceBuyCampaignTxt" {
+          place = with(at.size(0, 44), { fit = "Width", maxWidth = 280 }), position = { 20, 0, 0 },
+          style = "label", on = "green", size = 30, wrap = false,
+          kit.icon "price icon" { place = at.left(-43, 0, 38), icon = "money" },
+        },
+      },
     },
     kit.text "ActiveAdvertisingCampaignTxt" {
       place = START, active = false,
