@@ -85,7 +85,6 @@ class AudioToolkit : public Service<AudioToolkit> {
   float CategoryVolume(std::string_view category) const;
   /// Silences all but the music.
   void MuteEffects(bool muted) { _effectsMuted = muted; }
-  bool AreEffectsMuted() const { return _effectsMuted; }
 
   // What the engine calls.
   /// Tells the output what the frame has changed, so a sound that is started and muted in one frame is never heard.

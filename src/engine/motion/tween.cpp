@@ -107,10 +107,6 @@ bool Tween::IsPlaying() const { return IsAlive() && !_state->paused; }
 
 float Tween::ElapsedShare() const { return IsAlive() ? static_cast<float>(std::fmod(_state->Progress(), 1.0)) : 0; }
 
-void Tween::KillAllOf(Owner target) {
-  for (const auto& tween : Tweener::Current()._tweens) tween->over |= tween->target == target;
-}
-
 Tweener::Tweener() = default;
 Tweener::~Tweener() = default;
 

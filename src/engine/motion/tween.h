@@ -63,8 +63,6 @@ class Tween {
   static Tween Of(Owner target, std::string_view property, T from, T to, float seconds, Setter set) {
     return Make(target, property, Pack(from), Pack(to), seconds, [set](Vec4 value) { set(Unpack<T>(value)); });
   }
-  /// Kills every tween of that target.
-  static void KillAllOf(Owner target);
 
  private:
   static Tween Make(Owner target, std::string_view property, Vec4 from, Vec4 to, float seconds,

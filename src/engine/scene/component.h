@@ -19,11 +19,10 @@ enum class Phase { Rules, Followers, Animators, Constraints, Particles };
 /// What a component can see of its scene or template while the content is being checked. Nothing in it has run.
 class ContentCheck {
  public:
-  ContentCheck(const Field& place, Object& root, bool isScene) : _place(place), _root(root), _isScene(isScene) {}
+  ContentCheck(const Field& place, Object& root) : _place(place), _root(root) {}
 
   /// Above everything in the scene or template.
   Object& Root() const { return _root; }
-  bool IsScene() const { return _isScene; }
   /// Stops the start with `fault`, at this component's place, unless `holds`.
   void Expect(bool holds, std::string_view fault) const {
     if (!holds) _place.Fail(fault);
@@ -32,7 +31,6 @@ class ContentCheck {
  private:
   const Field& _place;
   Object& _root;
-  bool _isScene;
 };
 
 /// A piece of behaviour or data on an object. Its constructor must do nothing but set fields: components are also made

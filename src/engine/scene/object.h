@@ -26,7 +26,6 @@ class Object final : public Tracked {
   ~Object();
 
   const std::string& Name() const { return _name; }
-  void SetName(std::string name) { _name = std::move(name); }
   const std::string& Tag() const { return _tag; }
   /// The names from the top of the scene down to this object, joined by "/".
   std::string Path() const;

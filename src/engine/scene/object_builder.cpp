@@ -16,7 +16,7 @@ void ObjectBuilder::Check(const Table& description) {
   const Field field(value, {});
   const std::unique_ptr<Object> holder = Build(field);
   VisitComponents(field, TopOf(field, *holder), [&](const Field& place, const Component& component) {
-    component.Check(ContentCheck(place, *holder, !IsObject(field)));
+    component.Check(ContentCheck(place, *holder));
   });
 }
 

@@ -53,11 +53,6 @@ void Text::SetText(std::string text) {
   _layout.reset();
 }
 
-void Text::SetFontSize(float size) {
-  _format.size = std::max(size, 1.0F);
-  _layout.reset();
-}
-
 void Text::Paint(Painter& painter) const {
   if (_text.empty() || Alpha() <= 0) return;
   const TextLayout::Fitting& fitting = CurrentLayout().Fit(painter.Area().Size() - Margin());

@@ -51,9 +51,6 @@ class Text final : public Graphic {
   /// As it was set, tags included.
   const std::string& GetText() const { return _text; }
   void SetText(std::string text);
-  float FontSize() const { return _format.size; }
-  void SetFontSize(float size);
-  void SetOutlineColor(Color color) { _outlineColor = color; }
 
   /// What is wrong with it in a rectangle of that size: missing keys, glyphs or icons, or too little room.
   std::vector<std::string> Faults(Vec2 room) const;

@@ -15,7 +15,6 @@ class CanvasGroup final : public Component, public WidgetEffect {
   void SetAlpha(float alpha) { _alpha = alpha; }
   bool IsInteractable() const { return _interactable; }
   void SetInteractable(bool interactable) { _interactable = interactable; }
-  bool BlocksTaps() const { return _blocksTaps; }
   void SetBlocksTaps(bool blocks) { _blocksTaps = blocks; }
 
   void Apply(Placement& placement) const override;

@@ -15,7 +15,6 @@ class InputField final : public Component, public PointerClickHandler {
  public:
   const std::string& Value() const { return _value; }
   void SetValue(std::string value);
-  bool IsEditing() const { return _editing; }
   /// On Enter; follows the content's `onSubmit` actions.
   Signal<std::string>& Submitted() { return _submitted; }
 

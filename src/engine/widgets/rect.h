@@ -26,7 +26,6 @@ class Rect final : public Component {
   Vec2 ActualSize() const { return PlacementOf(GetObject()).area.Size(); }
 
   Vec2 Pivot() const { return _pivot; }
-  void SetPivot(Vec2 pivot) { _pivot = pivot; }
   void SetAnchors(Vec2 min, Vec2 max);
   Vec2 AnchorSpan() const { return _anchorMax - _anchorMin; }
   bool IgnoresLayout() const { return _ignoresLayout; }

@@ -19,10 +19,6 @@ Tween TweenAnchoredY(Rect& rect, float to, float seconds) {
   return Tween::Of(&rect, "y", rect.AnchoredPosition().y, to, seconds, [&rect](float y) { rect.SetAnchoredY(y); });
 }
 
-Tween TweenSize(Rect& rect, Vec2 to, float seconds) {
-  return Tween::Of(&rect, "size", rect.Size(), to, seconds, [&rect](Vec2 size) { rect.SetSize(size); });
-}
-
 Tween TweenFade(Graphic& graphic, float to, float seconds) {
   return Tween::Of(&graphic, "alpha", graphic.Alpha(), to, seconds,
                    [&graphic](float alpha) { graphic.SetAlpha(alpha); });
@@ -30,11 +26,6 @@ Tween TweenFade(Graphic& graphic, float to, float seconds) {
 
 Tween TweenFade(CanvasGroup& group, float to, float seconds) {
   return Tween::Of(&group, "alpha", group.Alpha(), to, seconds, [&group](float alpha) { group.SetAlpha(alpha); });
-}
-
-Tween TweenColor(Graphic& graphic, Color to, float seconds) {
-  return Tween::Of(&graphic, "color", graphic.GetColor(), to, seconds,
-                   [&graphic](Color color) { graphic.SetColor(color); });
 }
 
 Tween TweenFill(Image& image, float to, float seconds) {

@@ -12,11 +12,9 @@ class Rect;
 Tween TweenAnchoredPosition(Rect& rect, Vec2 to, float seconds);
 Tween TweenAnchoredX(Rect& rect, float to, float seconds);
 Tween TweenAnchoredY(Rect& rect, float to, float seconds);
-Tween TweenSize(Rect& rect, Vec2 to, float seconds);
 /// Only the alpha.
 Tween TweenFade(Graphic& graphic, float to, float seconds);
 Tween TweenFade(CanvasGroup& group, float to, float seconds);
-Tween TweenColor(Graphic& graphic, Color to, float seconds);
 Tween TweenFill(Image& image, float to, float seconds);
 
 }  // namespace cove
