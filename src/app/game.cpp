@@ -1,5 +1,7 @@
 #include "app/game.h"
 
+#include <fmt/format.h>
+
 #include "debug/register.h"
 #include "engine/engine.h"
 #include "engine/scene/prefab.h"

@@ -74,11 +74,11 @@ int Fail(const Options& options, const std::string& message) {
 }
 
 int Main(int argc, char** argv) {
-  CLI::App app("Fossil Cove: build a dinosaur theme park on a chain of islands.");
   Options options;
-  DeclareOptions(app, options);
-  CLI11_PARSE(app, argc, argv);
   try {
+    CLI::App app("Fossil Cove: build a dinosaur theme park on a chain of islands.");
+    DeclareOptions(app, options);
+    CLI11_PARSE(app, argc, argv);
     Play(options);
     return EXIT_SUCCESS;
   } catch (const std::logic_error& fault) {

@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <cmath>
+
 #include <lauxlib.h>
 
 #include "engine/content/content.h"
@@ -18,14 +21,14 @@ class Copier {
   void operator()(bool value) { Push(_lua, value); }
 
   void operator()(double number) {
-    lua_Integer whole = 0;
     const bool isSmallAndWhole = std::abs(number) < 1e9 && std::floor(number) == number;
-    isSmallAndWhole&& lua_numbertointeger(number, &whole) ? lua_pushinteger(_lua, whole) : Push(_lua, number);
+    isSmallAndWhole ? Push(_lua, static_cast<int>(number)) : Push(_lua, number);
   }
 
   void operator()(const std::string* text) {
     const Table* asset = AssetNamed(*text);
-    asset != nullptr&& std::ranges::count(_open, asset) == 0 ? (*this)(asset) : Push(_lua, *text);
+    const bool nests = asset != nullptr && std::ranges::count(_open, asset) == 0;
+    nests ? (*this)(asset) : Push(_lua, *text);
   }
 
   void operator()(const Table* table) {

@@ -1,5 +1,8 @@
 // The park keeps the same facts in several places: in its slots, its counters and the store. They must agree.
+#include <algorithm>
 #include <set>
+
+#include <fmt/format.h>
 
 #include "engine/scene/world.h"
 #include "park/constructions/attractions/abstract_playable_construction.h"

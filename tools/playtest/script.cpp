@@ -16,13 +16,13 @@ int AddTraceback(lua_State* lua) {
 
 /// A destroyed object has no field but `visible`, which is false.
 int ReadObjectField(lua_State* lua) {
-  const std::string_view name = luaL_checkstring(lua, 2);
+  const char* name = luaL_checkstring(lua, 2);
   if (ObjectAt(lua, 1) == nullptr) {
-    name == "visible" ? lua_pushboolean(lua, 0) : lua_pushnil(lua);
+    std::string_view(name) == "visible" ? lua_pushboolean(lua, 0) : lua_pushnil(lua);
     return 1;
   }
   lua_getfield(lua, LUA_REGISTRYINDEX, kGetters);
-  if (lua_getfield(lua, -1, name.data()) == LUA_TNIL) return 1;
+  if (lua_getfield(lua, -1, name) == LUA_TNIL) return 1;
   lua_pushvalue(lua, 1);
   lua_call(lua, 1, 1);
   return 1;

@@ -3,6 +3,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -43,7 +44,7 @@ class Argument {
   }
   template <class T>
   T Or(T fallback) const {
-    return IsNil() ? fallback : As<T>();
+    return IsNil() ? std::move(fallback) : As<T>();
   }
 
  private:

@@ -69,13 +69,13 @@ void RenderSounds(const std::filesystem::path& contentFolder, const std::filesys
 }  // namespace cove
 
 int main(int argc, char** argv) {
-  std::string contentFolder;
-  std::string outputFolder;
-  CLI::App options("Writes each sound of the content as a WAV file.");
-  options.add_option("content", contentFolder, "The content folder")->required()->check(CLI::ExistingDirectory);
-  options.add_option("output", outputFolder, "Where the files go")->required();
-  CLI11_PARSE(options, argc, argv);
   try {
+    std::string contentFolder;
+    std::string outputFolder;
+    CLI::App options("Writes each sound of the content as a WAV file.");
+    options.add_option("content", contentFolder, "The content folder")->required()->check(CLI::ExistingDirectory);
+    options.add_option("output", outputFolder, "Where the files go")->required();
+    CLI11_PARSE(options, argc, argv);
     cove::RenderSounds(contentFolder, outputFolder);
   } catch (const std::exception& error) {
     fmt::print(stderr, "{}\n", error.what());

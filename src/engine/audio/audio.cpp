@@ -133,7 +133,7 @@ bool AudioToolkit::MakeRoomFor(const Voice& newcomer) {
     ++copies;
     if (quietest == nullptr || voice.volume < quietest->volume) quietest = &voice;
   }
-  if (copies < newcomer.sound->mostCopies) return true;
+  if (quietest == nullptr || copies < newcomer.sound->mostCopies) return true;
   if (newcomer.volume < quietest->volume) return false;
   SoundHandle(quietest->id).Stop();
   return true;

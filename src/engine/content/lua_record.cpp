@@ -35,13 +35,13 @@ int TagRecord(lua_State* lua) {
   if (!lua_istable(lua, 1)) return luaL_error(lua, "%s takes a table", lua_tostring(lua, kKind));
   lua_settop(lua, 1);
   lua_pushvalue(lua, kKind);
-  lua_setfield(lua, 1, kKindField.data());
+  lua_setfield(lua, 1, kKindField);
   if (std::optional<lua_Debug> call = CallToBlame(lua)) {
     lua_getinfo(lua, "l", &*call);
     fmt::memory_buffer where;
     fmt::format_to(fmt::appender(where), "{}:{}", call->source + 1, call->currentline);
     lua_pushlstring(lua, where.data(), where.size());
-    lua_setfield(lua, 1, kWhereField.data());
+    lua_setfield(lua, 1, kWhereField);
   }
   if (!lua_isnil(lua, kName)) {
     lua_pushvalue(lua, kName);

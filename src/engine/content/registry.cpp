@@ -19,6 +19,7 @@ bool Registry::IsA(const Component& component, std::string_view name) const {
 
 std::vector<std::string> Registry::Names() const {
   std::vector<std::string> names;
+  names.reserve(_components.size() + _assets.size());
   for (const auto& [name, type] : _components) names.push_back(name);
   for (const auto& [name, make] : _assets) names.push_back(name);
   return names;

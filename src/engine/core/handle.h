@@ -39,6 +39,7 @@ class Tracked {
   LifeId _life;
 };
 
+/// Throws a `std::logic_error` that names the callers.
 [[noreturn]] void FailOnEmptyHandle();
 
 /// A weak pointer that reads as null once its target is gone. Whatever is kept across frames is kept in one.

@@ -58,7 +58,8 @@ class MessageBus : public Service<MessageBus> {
   /// Listens with a function, for as long as `owner` lives.
   template <class Function>
   void Listen(std::string_view name, Owner owner, Function function, Takes takes) {
-    Add(std::make_unique<Listener>(Registration{std::string(name), owner, {}}, Adapt(std::function(function))), takes);
+    Handler handler = Adapt(std::function(std::move(function)));
+    Add(std::make_unique<Listener>(Registration{std::string(name), owner, {}}, std::move(handler)), takes);
   }
   /// Drops one registration of that operation, if there is one.
   template <class Target, class Class, class... Args>

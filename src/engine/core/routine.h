@@ -123,6 +123,7 @@ class Routine::Promise {
   static void return_void() {}
   static void unhandled_exception() { throw; }
 
+  // NOLINTBEGIN(clang-analyzer-core.CallAndMessage): the analyser does not see that a promise is constructed.
   template <class Wait>
   std::suspend_always await_transform(const Wait& wait) {
     Scheduler::Current().Wait(*_task, wait);
@@ -132,6 +133,7 @@ class Routine::Promise {
     Scheduler::Current().Call(*_task, std::move(inner));
     return {};
   }
+  // NOLINTEND(clang-analyzer-core.CallAndMessage)
 
  private:
   friend class Scheduler;

@@ -54,7 +54,8 @@ class Signal {
     return Subscription(_entries.emplace_back(std::make_unique<Entry>(owner, std::move(handler))).get());
   }
 
-  void Emit(Args... args) {
+  /// Takes copies, since a handler may change what they were taken from.
+  void Emit(Args... args) {  // NOLINT(performance-unnecessary-value-param)
     ++_depth;
     for (std::size_t i = 0, count = _entries.size(); i < count; ++i) {
       if (Entry& entry = *_entries[i]; entry.IsListening()) entry.handler(args...);

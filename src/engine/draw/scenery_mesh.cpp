@@ -11,7 +11,7 @@ constexpr float kFacingMargin = 0.08F;
 
 Vec3 NormalOf(const MeshVertex& vertex) { return Vec3{vertex.normal[0], vertex.normal[1], vertex.normal[2]} / 127.0F; }
 
-std::uint8_t ToByte(float share) { return static_cast<std::uint8_t>(std::clamp(share, 0.0F, 1.0F) * 255 + 0.5F); }
+std::uint8_t ToByte(float share) { return static_cast<std::uint8_t>(std::lrint(std::clamp(share, 0.0F, 1.0F) * 255)); }
 
 std::array<std::uint8_t, 4> ToBytes(Vec3 color) { return {ToByte(color.r), ToByte(color.g), ToByte(color.b), 255}; }
 

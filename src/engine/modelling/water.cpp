@@ -44,16 +44,16 @@ class WaterShape::Grid {
   };
 
   bool IsSea() const { return _water._side == Side::Outside; }
-  static std::array<Node, 4> Corners(Cell cell) {
+  static std::array<Node, 4> Corners(const Cell& cell) {
     return {cell.low, cell.low + Node(0, cell.size), cell.low + cell.size, cell.low + Node(cell.size, 0)};
   }
   Sample Measure(Vec2 node) const {
     const Vec2 point = _centre + node * _water._cell;
     return {point, _water.DistanceFromShore(point)};
   }
-  Sample Middle(Cell cell) const { return Measure(Vec2(cell.low) + static_cast<float>(cell.size) / 2); }
+  Sample Middle(const Cell& cell) const { return Measure(Vec2(cell.low) + static_cast<float>(cell.size) / 2); }
 
-  void Divide(Cell cell) {
+  void Divide(const Cell& cell) {
     const float width = static_cast<float>(cell.size) * _water._cell;
     const float distance = Middle(cell).distance;
     const float halfDiagonal = 0.71F * width;
@@ -70,7 +70,7 @@ class WaterShape::Grid {
   }
 
   /// The samples on an edge, without the one at its end.
-  void Walk(Node from, Node to, std::vector<Sample>& rim) const {
+  void Walk(const Node& from, const Node& to, std::vector<Sample>& rim) const {
     const Node middle = (from + to) / 2;
     if (middle != from && middle != to && _samples.contains({middle.x, middle.y})) {
       Walk(from, middle, rim);
@@ -80,7 +80,7 @@ class WaterShape::Grid {
     }
   }
 
-  void Cover(Cell cell) {
+  void Cover(const Cell& cell) {
     const std::array corners = Corners(cell);
     std::vector<Sample> rim;
     for (std::size_t i = 0; i < corners.size(); ++i) Walk(corners[i], corners[(i + 1) % corners.size()], rim);

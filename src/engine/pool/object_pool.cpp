@@ -35,10 +35,11 @@ void ObjectPool::Check(const ContentCheck& check) const {
 
 std::vector<const PoolInfo*> ObjectPool::ImportPool() const {
   std::vector<const PoolInfo*> infos;
-  for (const PoolInfo& info : _pools) infos.push_back(&info);
-  for (const PoolInfoDataList* group : _groups) {
-    for (const PoolInfo& info : group->PoolInfos) infos.push_back(&info);
-  }
+  const auto add = [&infos](const std::vector<PoolInfo>& pools) {
+    for (const PoolInfo& info : pools) infos.push_back(&info);
+  };
+  add(_pools);
+  for (const PoolInfoDataList* group : _groups) add(group->PoolInfos);
   return infos;
 }
 

@@ -23,7 +23,8 @@ std::unique_ptr<icu::BreakIterator> MakeBreaker(BreakerFactory make, const char*
 
 std::vector<std::size_t> Boundaries(icu::BreakIterator& breaker, std::string_view text) {
   UErrorCode status = U_ZERO_ERROR;
-  const icu::LocalUTextPointer source(utext_openUTF8(nullptr, text.data(), std::ssize(text), &status));
+  const icu::LocalUTextPointer source(
+      utext_openUTF8(nullptr, text.data(), static_cast<std::int64_t>(text.size()), &status));
   breaker.setText(source.getAlias(), status);
   std::vector<std::size_t> ends;
   for (int end = breaker.next(); end != icu::BreakIterator::DONE; end = breaker.next()) ends.push_back(end);
@@ -105,7 +106,7 @@ std::vector<std::size_t> LineBreaks(std::string_view text) {
 
 char32_t NextCodePoint(std::string_view text, std::size_t& offset) {
   UChar32 codePoint = 0;
-  U8_NEXT_OR_FFFD(text, offset, text.size(), codePoint);
+  U8_NEXT_OR_FFFD(text, offset, text.size(), codePoint);  // NOLINT(bugprone-inc-dec-in-conditions)
   return static_cast<char32_t>(codePoint);
 }
 

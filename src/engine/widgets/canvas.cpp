@@ -105,8 +105,8 @@ void PaintCanvases(Overlay& overlay) {
     if (const auto* graphic = dynamic_cast<const Graphic*>(shown.component)) {
       Painter painter(overlay, shown.placement);
       graphic->Paint(painter);
-    } else {
-      PaintModel(static_cast<const ModelRenderer&>(*shown.component), shown.placement, overlay);
+    } else if (const auto* model = dynamic_cast<const ModelRenderer*>(shown.component)) {
+      PaintModel(*model, shown.placement, overlay);
     }
   }
 }

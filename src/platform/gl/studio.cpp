@@ -56,6 +56,7 @@ void Studio::Draw(std::span<const ModelBatch> batches, const Mat4& toClip, const
 
 Bitmap Studio::Paint(const Portrait& portrait, glm::ivec2 size, const Texture& texture) {
   std::vector<ModelBatch> batches;
+  batches.reserve(portrait.sitters.size());
   for (const Portrait::Sitter& sitter : portrait.sitters) {
     batches.push_back(BatchOf(*sitter.mesh, texture, sitter.transform, {}, sitter.tint));
   }

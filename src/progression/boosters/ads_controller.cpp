@@ -45,7 +45,7 @@ void DeferredAdsController::OnFrame() {
   if (_isAdsReady) LogDebug("A video is available.");
 }
 
-void DeferredAdsController::OpenReward(Callback onCompleteShowAd, Callback /*onFailedShowAd*/) {
+void DeferredAdsController::OpenReward(Callback onCompleteShowAd, const Callback& /*onFailedShowAd*/) {
   _onCompleteShowAd = std::move(onCompleteShowAd);
   Bus().Send(ConstString::FinishViewAds);
 }

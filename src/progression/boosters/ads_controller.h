@@ -27,7 +27,7 @@ class AdsController final : public Component, public RewardGranter {
 /// A controller that the shipped scene does not carry: it sends `FinishViewAds` at once and grants a frame later.
 class DeferredAdsController : public Component {
  public:
-  virtual void OpenReward(Callback onCompleteShowAd, Callback onFailedShowAd);
+  virtual void OpenReward(Callback onCompleteShowAd, const Callback& onFailedShowAd);
   virtual bool IsRewardReady() const { return _isAdsReady; }
 
  private:

@@ -7,9 +7,8 @@ namespace cove {
 
 std::optional<double> ParseAmount(std::string_view text) {
   double amount = 0;
-  const char* end = text.data() + text.size();
-  const auto [stop, error] = std::from_chars(text.data(), end, amount);
-  if (error != std::errc() || stop != end || !std::isfinite(amount)) return std::nullopt;
+  const auto [stop, error] = std::from_chars(text.data(), text.data() + text.size(), amount);
+  if (error != std::errc() || stop != text.data() + text.size() || !std::isfinite(amount)) return std::nullopt;
   return amount;
 }
 

@@ -41,8 +41,8 @@ void GamePlayUI::DummyMoney(std::string_view amount) {
 
 void GamePlayUI::DummyCoin(std::string_view amount) {
   int gold = 0;
-  const char* end = amount.data() + amount.size();
-  if (std::from_chars(amount.data(), end, gold).ptr == end) GameDataManager::totalGold += gold;
+  const char* stop = std::from_chars(amount.data(), amount.data() + amount.size(), gold).ptr;
+  if (stop == amount.data() + amount.size()) GameDataManager::totalGold += gold;
 }
 
 void GamePlayUI::DummyTotalMoney() const {
