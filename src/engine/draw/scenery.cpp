@@ -15,7 +15,7 @@ constexpr float kFlatStripWidth = 42;
 /// Larger pieces, such as the land itself, share a strip of their own.
 constexpr float kLargestStripRadius = 30;
 /// A gap of fewer indices between two visible stretches costs less than another call.
-constexpr std::uint32_t kWidestDrawnGap = 2400;
+constexpr std::uint32_t kWidestDrawnGap = 1200;
 
 SceneryPiece PieceOf(const ModelRenderer& renderer, const ModelCopy& copy) {
   SceneryPiece piece{&renderer.GetModel()->GetMesh(), &renderer.MainTexture(),
@@ -28,6 +28,22 @@ SceneryPiece PieceOf(const ModelRenderer& renderer, const ModelCopy& copy) {
 int StripIndex(const Sphere& sphere, bool isFlat) {
   if (sphere.radius > kLargestStripRadius) return INT_MAX;
   return static_cast<int>(std::floor(sphere.center.x / (isFlat ? kFlatStripWidth : kStripWidth)));
+}
+
+/// The sphere of a wide and low piece is mostly air, so that piece is tried again patch by patch.
+bool HasAPatchInView(const SceneryPiece& piece, const Frustum& frustum) {
+  constexpr float kLargestWholeRadius = 6;
+  constexpr int kPatchesAcross = 4;
+  if (piece.sphere.radius <= kLargestWholeRadius) return true;
+  const Bounds& bounds = piece.mesh->bounds;
+  const Vec3 size = (bounds.max - bounds.min) / Vec3{kPatchesAcross, 1, kPatchesAcross};
+  for (int patch = 0; patch < kPatchesAcross * kPatchesAcross; ++patch) {
+    const Vec3 corner = bounds.min + size * Vec3{patch / kPatchesAcross, 0, patch % kPatchesAcross};
+    Sphere sphere = Sphere::Around({corner, corner + size}, piece.pose);
+    sphere.radius += piece.sway;
+    if (frustum.Touches(sphere)) return true;
+  }
+  return false;
 }
 
 bool SameDirection(Vec3 a, Vec3 b) { return glm::dot(a, b) > 0.9995F; }
@@ -95,7 +111,7 @@ void Scenery::AddCasters(const Frustum& sunView, std::vector<SceneryRun>& runs) 
 void Scenery::AddRuns(Strip& strip, const Frustum& frustum, Faces faces, std::vector<SceneryRun>& runs) const {
   const auto addSide = [&](std::vector<std::uint32_t> SceneryMesh::* side) {
     for (std::size_t i = 0; i < strip.spheres.size(); ++i) {
-      if (!frustum.Touches(strip.spheres[i])) continue;
+      if (!frustum.Touches(strip.spheres[i]) || !HasAPatchInView(strip.pieces[i], frustum)) continue;
       if (!strip.mesh) strip.mesh = std::make_shared<const SceneryMesh>(strip.pieces, _lineOfSight);
       const std::uint32_t first = ((*strip.mesh).*side)[i];
       const std::uint32_t end = ((*strip.mesh).*side)[i + 1];
