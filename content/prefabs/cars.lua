@@ -19,7 +19,7 @@ local function wheels(axle)
       local side = index % 2 == 1 and 1 or -1
       return object(name) {
         position = { side * TRACK, WHEEL_RADIUS, index <= 2 and axle or -axle }, rotation = { 0, 0, 90 },
-        object "Tyre" { rotation = { side > 0 and 0 or 180, 0, 0 }, model "cars/parts/wheel" },
+        object "Tyre" { rotation = { side > 0 and 0 or 180, 0, 0 }, model("cars/parts/wheel", { shadow = false }) },
       }
     end),
   }

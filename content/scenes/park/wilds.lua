@@ -48,6 +48,8 @@ planting.overGrid(ISLAND, PATCH_SPACING, roll, function(x, z)
 end)
 
 return object "Wilds" {
-  object "Meadows" { model(Model { patches }, { static = true, shadow = false }) },
+  object "Meadows" {
+    each(patches, function(patch) return model(Model { patch }, { static = true, shadow = false }) end),
+  },
   planting.show(plants),
 }
