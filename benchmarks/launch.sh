@@ -13,7 +13,7 @@ game=("$build/fossil-cove" --save-dir "$save" --date-address http://127.0.0.1:1/
 "$build/playtest" --save-dir "$save" --now "$(date -Iseconds)" "$(dirname "$0")/full_park.lua" 0
 
 milliseconds() { echo $((${EPOCHREALTIME/[.,]/} / 1000)); }
-cpu_milliseconds() { awk -v hertz="$(getconf CLK_TCK)" '{ print ($14 + $15) * 1000 / hertz }' "/proc/$pid/stat"; }
+cpu_milliseconds() { awk -v hertz="$(getconf CLK_TCK)" '{ print ($14 + $15) * 1000 / hertz }' "/proc/${1:-$pid}/stat"; }
 await() { while read -r -u "$log" line; do [[ $line == *"$1"* ]] && return; done; }
 launch() {
   exec {log}< <(exec "${game[@]}" 2>&1)
@@ -42,6 +42,8 @@ sleep 5
 xdotool search --name "Fossil Cove" windowunmap
 await Paused
 before=$(cpu_milliseconds)
+main_before=$(cpu_milliseconds "$pid/task/$pid")
 sleep 10
-echo "Out of sight for 10 s: $(($(cpu_milliseconds) - before)) ms of CPU"
+echo "Out of sight for 10 s: $(($(cpu_milliseconds) - before)) ms of CPU," \
+  "$(($(cpu_milliseconds "$pid/task/$pid") - main_before)) of them on the game's own thread"
 quit
