@@ -12,7 +12,8 @@
 namespace cove {
 namespace {
 
-constexpr int kMoney = 3000;
+/// Enough for the second attraction, however the prices are tuned.
+constexpr int kMoney = 1'000'000;
 constexpr std::string_view kBuiltKey = "IsGameBuiledGROUND_FERRIS";
 
 /// Prints where the buttons are that lead to the purchase, in a window of the size that it is given.
@@ -48,9 +49,10 @@ TEST(RealMouse, BuysAnAttractionInTheWindow) {
   const ScratchFolder scratch;
   const auto saveFolder = scratch.Path() / "save";
   std::filesystem::create_directory(saveFolder);
-  SaveDatabase::Create(
-      saveFolder / "save.db",
-      {{"IsTutoriaShowed", 1}, {"IsTutoriaBuildNewGameShowed", 1}, {"TotalMoney", std::to_string(kMoney)}});
+  SaveDatabase::Create(saveFolder / "save.db", {{"IsTutoriaShowed", 1},
+                                                {"IsTutoriaBuildNewGameShowed", 1},
+                                                {"IsTutoriaBuildNewIslandShowed", 1},
+                                                {"TotalMoney", std::to_string(kMoney)}});
 
   const VirtualDesktop desktop;
   ChildProcess game(

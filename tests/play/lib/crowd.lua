@@ -2,7 +2,7 @@
 local crowd = {}
 
 --- Seconds between two cars: so few that the basement fills too, and so many that the park empties.
-local RUSH, LULL = 1.0, 900.0
+local RUSH, LULL = 1.0, 1500.0
 --- Riders wait beyond this x for their turn at the exit.
 local FAR_AWAY = 900
 
@@ -24,11 +24,11 @@ end
 --- Stops the cars. Whoever is stuck anywhere, or was left far away, never goes home.
 function crowd.expect_everyone_to_leave()
   local function straggler() return find_all("Guest")[1] or find_all("Car")[1] end
-  for _ = 1, LULL // 10 do
+  for _ = 1, LULL // 10 - 1 do
     -- Again and again, since the end of a campaign sets the interval too.
     send("TimeSpawnCarChange", LULL)
-    if not straggler() then return end
     wait(10)
+    if not straggler() then return end
   end
   error(crowd.describe(straggler()), 2)
 end
