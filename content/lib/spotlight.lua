@@ -18,6 +18,7 @@ end
 --- Fills the screen with a rarity's colours, shining from `y` above the middle.
 function spotlight.backdrop(name, rarity, y)
   return kit.group(name) {
+    Unmask {},
     kit.backdrop "night" { color = rarity.night },
     kit.image "glow" { place = at.center(0, y, 1300), sprite = "effects/glow", color = rarity.glow .. "90" },
     spotlight.rays(at.center(0, y, 1700), rarity.glow .. "70", 30),

@@ -55,6 +55,7 @@ void RegisterEngine(Registry& registry) {
   registry.Add<InputField>("InputField");
   registry.Add<Layout>("Layout");
   registry.Add<Mask>("Mask");
+  registry.Add<Unmask>("Unmask");
   registry.Add<Rect>("Rect");
   registry.Add<ScrollList>("ScrollList");
   registry.Add<Slider>("Slider");

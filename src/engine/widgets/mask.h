@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/machine/input.h"
 #include "engine/scene/component.h"
 #include "engine/widgets/placement.h"
 
@@ -9,6 +10,12 @@ namespace cove {
 class Mask final : public Component, public WidgetEffect {
  public:
   void ApplyToChildren(Placement& placement) const override { placement.ClipToArea(); }
+};
+
+/// What lies below its object reaches beyond every mask above it, and beyond the canvas's column in a wide window.
+class Unmask final : public Component, public WidgetEffect {
+ public:
+  void ApplyToChildren(Placement& placement) const override { placement.clip = {Vec2(0), Input().ScreenSize()}; }
 };
 
 }  // namespace cove

@@ -33,7 +33,8 @@ TEST_F(LayoutTest, PlacesByAnchorsPivotAndPose) {
 }
 
 TEST_F(LayoutTest, TheCanvasIsAPortraitColumnThatBackdropsReachBeyond) {
-  StartCanvas("object 'Backdrop' { Image { coversScreen = true } }, object 'Wide' { Rect { size = 5000 }, Image {} }");
+  StartCanvas(R"(object "Backdrop" { Image { coversScreen = true } }, object "Wide" { Rect { size = 5000 }, Image {} },
+    object "Light" { Unmask {}, object "Ray" { Rect { size = { 5000, 10 } }, Image {} } })");
   const std::pair<Vec2, std::array<int, 4>> cases[] = {
       {{720, 1600}, {0, 0, 720, 1600}}, {{540, 960}, {0, 0, 540, 960}}, {{2000, 640}, {820, 0, 1180, 640}}};
   for (const auto& [screen, pixels] : cases) {
@@ -42,6 +43,7 @@ TEST_F(LayoutTest, TheCanvasIsAPortraitColumnThatBackdropsReachBeyond) {
   }
   EXPECT_EQ(WidgetAt({1000, 300}), &Named("Wide"));
   EXPECT_EQ(WidgetAt({10, 300}), &Named("Backdrop"));
+  EXPECT_EQ(WidgetAt({10, 320}), &Named("Ray"));
 }
 
 TEST_F(LayoutTest, AFittedColumnFollowsItsChildrenAtOnce) {
