@@ -66,7 +66,7 @@ function figures.record(entry)
     epicType = entry.kind,
     model = name,
     icon = portrait(with(picture, {})),
-    shadow = portrait(with(picture, { tint = "00000070" })),
+    shadow = portrait(with(picture, { tint = "1c1e52d8" })),
     title = "figure_" .. entry.id,
     description = entry.description,
     lstFragment = FRAGMENTS[entry.rarity],

@@ -5,6 +5,7 @@ local colors = require "lib.kit.colors"
 local define = require "lib.kit.define"
 
 local SKIN_RADIUS = 32
+local SMALLEST_TEXT = 20
 local kit = {}
 
 --- A rectangle that shows nothing itself.
@@ -73,7 +74,7 @@ textOptions.wrap = true
 --- colour of the face beneath, whose shade then outlines it.
 kit.text = define(textOptions, function(o, name)
   local fields = with(styles[o.style] or error(('"%s" has the unknown style "%s"'):format(name, o.style)), {})
-  fields.outlineColor = colors.shades[o.on]
+  fields.outlineColor, fields.minSize = colors.shades[o.on], SMALLEST_TEXT
   for _, field in ipairs(overrides) do fields[field] = o[field] or fields[field] end
   fields.wrap = o.wrap
   return { Text(fields), (o.key or o.localized) and LocalizedText { key = o.key or nil, upperCase = o.upperCase } }

@@ -51,7 +51,7 @@ kit.menu_button = button({
 }, function(o)
   return {
     basics.icon(o.names.icon) { place = at.fill(8, -8, 8, LIP + 34), icon = o.icon },
-    label(o.names.label, o, { place = at.bottom_strip(LIP + 2, 36, 4), size = 25, wrap = false }),
+    label(o.names.label, o, { place = at.bottom_strip(LIP + 2, 36, 3), size = 25, wrap = false }),
   }
 end)
 

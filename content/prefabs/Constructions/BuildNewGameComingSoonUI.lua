@@ -4,5 +4,6 @@ local kit = require "lib.kit"
 
 return card.frame "BuildNewGameComingSoonUI" {
   landscape = "cards/sunny", icon = "egg", key = "build_coming_soon",
-  kit.text "caption" { place = card.FOOT, style = "caption", size = 24, key = "build_coming_soon_caption" },
+  card.plate,
+  kit.text "caption" { place = card.WORDS, style = "caption", size = 24, key = "build_coming_soon_caption" },
 }

@@ -5,8 +5,8 @@ local at, colors = kit.at, kit.colors
 local WIDTH, HEIGHT = 232, 144
 local BODY_HEIGHT = 126
 local ICON = 28
---- The size of the numbers when a reward has ten digits.
-local SQUEEZED = 17
+--- The least size of the numbers, reached when a reward of ten digits stands beside a long count.
+local SQUEEZED = 15
 --- The game gives the reward's icon its natural size.
 local NATURAL_ICON = 96
 

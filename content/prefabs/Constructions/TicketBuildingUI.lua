@@ -14,7 +14,9 @@ return kit.panel "TicketBuildingUI" {
   TicketBuildingUI {},
   kit.tile "booth tile" {
     place = at.left(12, 0, 88), icon = "booth", names = { icon = "TicketStateImg" },
-    kit.text "IndexBuildingTxt" { place = at.bottom_right(-6, -8, 50, 36), style = "label", wrap = false },
+    kit.text "IndexBuildingTxt" {
+      place = at.bottom_left(-8, -10, 50, 36), style = "label", on = "purple", wrap = false,
+    },
   },
   kit.text "LevelBuildingTxt" {
     place = at.top_strip(6, 38, 114, 216), style = "heading", align = "Left", localized = true,

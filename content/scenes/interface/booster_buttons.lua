@@ -4,7 +4,7 @@ local slides = require "lib.booster_slides"
 local at = kit.at
 
 -- Low enough for the smallest of the constructions' sheets to cover them all.
-local EDGE, BOTTOM, PITCH = 16, 152, 122
+local EDGE, BOTTOM, PITCH = 16, 158, 120
 
 local BECKON = Clip {
   seconds = 2.4,
@@ -15,7 +15,7 @@ local BECKON = Clip {
 
 local function button(name, row, look)
   return kit.menu_button(name)(with(look, {
-    place = at.bottom_right(EDGE - slides.button, BOTTOM + PITCH * row, 116, 112),
+    place = at.bottom_right(EDGE - slides.button, BOTTOM + PITCH * row, 122, 112),
     interactable = false, greysOut = false,
     animate(BECKON, { randomStart = true }),
   }))

@@ -5,7 +5,7 @@
 --   top, 196 to 256         the two counters
 --   left, from 270 down     countdown panels, 62 each
 --   right, 276 to 550       the display's quests, figures and settings buttons
---   right, 152 to 510 up    the boosters' buttons
+--   right, 158 to 510 up    the boosters' buttons
 --   bottom, 0 to 160        the display's build, marketing and islands buttons
 local islands = require "scenes.interface.islands"
 local kit = require "lib.kit"

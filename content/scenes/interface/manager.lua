@@ -5,7 +5,7 @@ local slides = require "lib.booster_slides"
 local at = kit.at
 
 -- It leaves the counters in sight.
-local WINDOW = at.fill(14, 266, 14, 6)
+local WINDOW = at.fill(14, 266, 14, 10)
 local TABS_HEIGHT = 104
 local PAGE = at.fill(0, kit.TITLE_HEIGHT + TABS_HEIGHT, 0, 22)
 

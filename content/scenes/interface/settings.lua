@@ -72,7 +72,7 @@ local window = kit.dialog "settings window" {
 
 local memoryQuestion = kit.group "Dialog" {
   active = false,
-  kit.backdrop "question backdrop" { color = colors.haze },
+  kit.backdrop "question backdrop" {},
   kit.notice "question" {
     key = "settings_memory_title", icon = "speed", warns = true, textKey = "settings_memory_warning",
     decline = { name = "No", key = "settings_no" }, accept = { name = "Yes", key = "settings_yes" },
@@ -100,8 +100,12 @@ local languageList = kit.group "PopupSettingLanguage" {
         place = at.fill(20, kit.TITLE_HEIGHT + 18, 20, 26), columns = 2, spacing = 10, align = { 0, 1 },
         each(languages, languageButton),
       },
-      -- The game moves it onto the chosen language's flag.
-      kit.icon "Tick" { place = with(at.left(0, 0, 48), { pivot = { -0.5, 0.55 } }), icon = "check" },
+      -- The game moves it into the chosen language's button, to (32, -13) from the middle of the left side.
+      kit.group "Tick" {
+        place = at.left(0, 0, 0),
+        kit.outline "chosen" { place = at.left(-35, 16, 311, 92), catchesTaps = false },
+        kit.icon "tick" { place = at.left(240, 50, 44), icon = "check" },
+      },
     },
   },
 }

@@ -41,7 +41,7 @@ local function looping(seconds, ...) return animate(Clip { seconds = seconds, ..
 local speech = kit.group "DialogTutorial" {
   place = at.bottom_strip(170, 230, 20),
   kit.group "Guide" {
-    place = at.top_left(160, 50, 0),
+    place = at.top_left(180, 50, 0),
     object "Model" {
       position = { -20, 0, 0 }, rotation = { 8, 128, 0 }, scale = 36,
       model(guide), animate(chatting, { realTime = true }),
@@ -51,9 +51,10 @@ local speech = kit.group "DialogTutorial" {
     color = colors.faces.teal, radius = 32, catchesTaps = false,
     kit.panel "Paper" { place = at.fill(7, 7, 7, 17), color = colors.paper, radius = 26, catchesTaps = false },
   },
-  kit.image "Name" {
-    place = at.top_right(28, -38, 250, 68), sprite = "skins/button_orange",
-    kit.text "name label" { place = at.fill(12, 0, 12, 10), style = "label", on = "orange", key = "tutorial_guide" },
+  kit.panel "Name" {
+    place = at.top_right(36, -44, 250, 51), color = colors.faces.teal, radius = 20, catchesTaps = false,
+    kit.image "name foot" { place = at.bottom_strip(0, 20), color = colors.faces.teal },
+    kit.text "name label" { place = at.fill(12, 2), style = "label", on = "teal", key = "tutorial_guide" },
   },
   kit.text "DialogTxt" { place = at.fill(32, 32, 60, 26), style = "heading", size = 32, align = "Left", level = "Top" },
   kit.icon "More" {

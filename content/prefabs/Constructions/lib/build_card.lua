@@ -2,7 +2,12 @@
 local kit = require "lib.kit"
 local at = kit.at
 
-local card = { FOOT = at.bottom_strip(14, 92, 12) }
+local card = {
+  FOOT = at.bottom_strip(14, 92, 12), PLATE = at.bottom_strip(22, 82, 14), WORDS = at.bottom_strip(24, 78, 24),
+}
+
+--- The ground of the words at the foot. A button there covers it.
+card.plate = kit.panel "plate" { place = card.PLATE, color = kit.colors.sand, radius = 22 }
 
 card.frame = kit.define({ place = at.line(372), landscape = false, icon = false, key = false }, function(o)
   return {

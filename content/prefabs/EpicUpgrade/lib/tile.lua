@@ -30,7 +30,7 @@ function tile.of(name, figure)
     EpicUpgradeUI { epicType = figure.kind, figureType = figure.rarity },
     kit.panel "tile face" { place = at.fill(4, 44, 4, 6), color = rarity.card, radius = 20 },
     kit.text "NameTxt" {
-      place = at.top_strip(2, 40, 8), style = "label", on = rarity.face, size = 23, localized = true,
+      place = at.top_strip(2, 40, 2), style = "label", on = rarity.face, size = 23, localized = true,
     },
     kit.image "tile glow" { place = at.center(0, 24, 200), sprite = "effects/glow" },
     kit.image "Bg" {

@@ -14,9 +14,9 @@ return kit.group "EpicUpgradeInfoPopup" {
     active = false,
     kit.backdrop "collection backdrop" {},
     kit.dialog "collection" {
-      place = at.fill(14, 142, 14, 6), color = "purple", icon = "egg", key = "figures_title",
+      place = at.fill(14, 142, 14, 10), color = "purple", icon = "egg", key = "figures_title",
       kit.list "figures" {
-        place = at.fill(0, kit.TITLE_HEIGHT, 0, FOOT), spacing = 6,
+        place = at.fill(2, kit.TITLE_HEIGHT + 4, 2, FOOT), spacing = 6,
         rows = {
           kit.vstack "ContentUpgradeEpic" { place = GROWING, spacing = 6 },
           tile.heading("park heading", { key = "figures_whole_park" }),

@@ -7,7 +7,7 @@ local spotlight = require "lib.spotlight"
 local at = kit.at
 
 -- Below the gold counter, which stays in sight. A machine's window covers the shop's exactly.
-local WINDOW = at.top_strip(266, 1008, 14)
+local WINDOW = at.top_strip(266, 1004, 14)
 
 local rocking = Clip {
   seconds = 2.4, swing(child ".", { 0, 0, 2 }), pulse(child ".", { 0.015, -0.015, 0 }, { times = 2 }),

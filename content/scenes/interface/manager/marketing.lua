@@ -67,6 +67,7 @@ return {
     kit.bar "campaign time" {
       place = at.top_strip(148, 40, 16), color = "pink", text = "0s",
       names = { fill = "BgFillAmountImg", label = "TimeTxt" },
+      kit.icon "time icon" { place = at.left(-4, 0, 50), icon = "clock" },
     },
     kit.button "BuyCampaignBtn" {
       place = START,

@@ -8,6 +8,6 @@ return function(name, height, look)
     active = false, position = { 0, height, 0 },
     BoxCollider { size = { 5, 5, 5 } },
     EventShowConstructionInfoPopup { constructionType = look.opens },
-    tapSign("Mark", "icons/" .. look.icon, { scale = 1.2 }),
+    tapSign("Mark", "icons/" .. look.icon),
   }
 end
