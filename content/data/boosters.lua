@@ -6,7 +6,7 @@ return AdsBoosterData {
 
   amountUserInShip = 8,
   percentCallShip = 50,
-  timeFreeCheckIn = 60,
+  timeFreeCheckIn = 40,
   percentFreeCheckIn = 50,
 
   -- Only the older, timed boosters read these.

@@ -5,11 +5,11 @@ local postcard = require "models.islands.lib.postcard"
 --- Cuts off the margin that a portrait leaves round its model.
 local CROP = 1.08
 
--- `rides` are places in the list of attractions. The prices aim at about 40, 70, 110, 160, 230 and 330 minutes of play
+-- `rides` are places in the list of attractions. The prices aim at about 40, 75, 105, 170, 260 and 380 minutes of play
 -- on the island before.
 local ISLANDS = {
-  { name = "cove",    percent = 0,   price = 0,    rides = { 1, 2, 3 } },
-  { name = "frost",   percent = 100, price = 2.1e8, rides = { 4 } },
+  { name = "cove",    percent = 0,   price = 0,      rides = { 1, 2, 3 } },
+  { name = "frost",   percent = 100, price = 1.8e8,  rides = { 4 } },
   { name = "amber",   percent = 150, price = 1.5e10, rides = { 5 } },
   { name = "blossom", percent = 200, price = 1.6e12, rides = { 6 } },
   { name = "aurora",  percent = 250, price = 2.4e14, rides = { 7 } },

@@ -11,9 +11,9 @@ local BOOTH_LEVELS = { 3, 5, 7, 9 }
 local INVESTOR_VISITS = { 1, 2, 4, 7, 10, 15, 20, 30, 45, 60, 80, 100, 150 }
 
 -- Gold grows with the rung. Every other rung pays money instead: a share of what its last upgrade cost, for as long as
--- that fits a reward.
+-- that fits the card, which writes it out in full.
 local GOLD = { first = 0, gain = 2 }
-local MONEY = { share = 0.75, least = 25, most = 1e9 }
+local MONEY = { share = 0.75, least = 25, most = 4e5 }
 -- An attraction's levels are small steps, so its quests repay several.
 local RIDE_LEVELS_REPAID = 4
 local PAYS_MONEY, PAYS_GOLD = 1, 0

@@ -23,6 +23,8 @@ assert(#assets("TutorialStepData")[1].lstStepData == 16)
 
 -- The screens' fixed texts and badges.
 assert(boosters.valueRevenue == 2 and boosters.valueSpeedGameInPark == 2 and boosters.valueRewardOffline == 2)
+local percents = coaster.multiplierData.lstMultiplier
+assert(percents[1] == percents[2], "the popup announces the second development's percent for the first")
 assert(assets("EpicMachineData")[1].lstMachineData[1].price == 120)
 
 -- No roll of the investor, however lucky the figure makes it, falls off the table and pays nothing.

@@ -23,7 +23,9 @@ return function(plays)
   end
 
   local function x(hour) return LEFT + (WIDTH - LEFT - RIGHT) * hour / hours end
-  local function y(income) return HEIGHT - BOTTOM - (HEIGHT - TOP - BOTTOM) * (math.log(income, 1000) - 1) / (powers - 1) end
+  local function y(income)
+    return HEIGHT - BOTTOM - (HEIGHT - TOP - BOTTOM) * (math.log(income, 1000) - 1) / (powers - 1)
+  end
   local svg = {}
   local function add(format, ...) table.insert(svg, format:format(...)) end
   local function text(at_x, at_y, anchor, words, color)
@@ -35,7 +37,8 @@ return function(plays)
     add('<polyline fill="none" stroke-linejoin="round" %s points="%s"/>', style, table.concat(corners, " "))
   end
 
-  add('<svg xmlns="http://www.w3.org/2000/svg" width="%d" height="%d" font-family="sans-serif" font-size="13">', WIDTH, HEIGHT)
+  add('<svg xmlns="http://www.w3.org/2000/svg" width="%d" height="%d" font-family="sans-serif" font-size="13">',
+    WIDTH, HEIGHT)
   add('<rect width="%d" height="%d" fill="#fff"/>', WIDTH, HEIGHT)
   for island, arrival in ipairs(plays[1].arrivals) do
     local width = x(plays[1].islands[island].minutes / 60) - LEFT
@@ -48,7 +51,7 @@ return function(plays)
     text(LEFT - 8, y(1000.0 ^ power) + 4, "end", "1" .. SUFFIXES[power])
   end
   for hour = 0, hours, 2 do text(x(hour), HEIGHT - BOTTOM + 18, "middle", hour) end
-  text((LEFT + WIDTH - RIGHT) / 2, HEIGHT - 10, "middle", "hours of play; the bands are the islands of " .. plays[1].name)
+  text(x(hours / 2), HEIGHT - 10, "middle", "hours of play; the bands are the islands of " .. plays[1].name)
   text(LEFT, 30, "start", "Money earned per minute (dashed: what the screens show)")
 
   curve(plays[1].points, "shown", 'stroke="#555" stroke-dasharray="3 3"')

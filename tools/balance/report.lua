@@ -5,6 +5,7 @@ local files = require "files"
 local plot = require "plot"
 
 local RIDES = assets("ListGameInParkData")[1].lstGameInParkContentData
+local ISLANDS = #assets("IslandData")[1].lstIslandData
 
 local plays = {}
 for index = 2, #arg do
@@ -27,10 +28,21 @@ local function earned_over_shown(figures)
   return ("%.1f / %.1f / %.1f"):format(ratios[1], ratios[(#ratios + 1) // 2], ratios[#ratios])
 end
 
+local function spans_within_twice(play)
+  local within, all = 0, 0
+  for _, figures in ipairs(play.islands) do
+    for _, window in ipairs(figures.windows) do
+      local ratio = window.earned / window.shown
+      within, all = within + (ratio >= 0.5 and ratio <= 2 and 1 or 0), all + 1
+    end
+  end
+  return within, all
+end
+
 local function held_back(figures)
   local shares = {}
   for index, limit in ipairs { "parking", "booths", "seats", "queues" } do
-    shares[index] = ("%.0f"):format(figures.held_back[limit] / 60)
+    shares[index] = ("%.1f"):format(figures.held_back[limit] / 60)
   end
   return table.concat(shares, " / ")
 end
@@ -64,13 +76,12 @@ end
 
 for _, play in ipairs(plays) do
   local first = play.islands[1]
-  local total = first.tutorial_minutes
-  for island = 1, math.min(#play.islands, #assets("IslandData")[1].lstIslandData - 1) do
-    total = total + play.islands[island].minutes
-  end
-  print(("**%s.** The tutorial takes %s minutes. The second attraction comes %s minutes after it, the first egg machine"
-    .. " after %s, and the last island reached after %.1f hours.\n"):format(play.name, minutes(first.tutorial_minutes),
-    minutes(first.built[RIDES[2].constructionType]), minutes(first.first_eggs), total / 60))
+  local total, reached = first.tutorial_minutes, math.min(#play.islands + 1, ISLANDS)
+  for island = 1, reached - 1 do total = total + play.islands[island].minutes end
+  print(("**%s.** The tutorial takes %s minutes. The second attraction comes %s minutes after it, the first eggs")
+    :format(play.name, minutes(first.tutorial_minutes), minutes(first.built[RIDES[2].constructionType])))
+  print(("%s minutes after it, and island %d after %.1f hours."):format(minutes(first.first_eggs), reached, total / 60))
+  print(("The screens are within a factor of two in %d of %d spans.\n"):format(spans_within_twice(play)))
   print_row("island", function(column) return column[1] end)
   print_row("---", function() return "---" end)
   for island, figures in ipairs(play.islands) do print_row(island, function(column) return column[2](figures) end) end

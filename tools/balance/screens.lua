@@ -35,7 +35,7 @@ local function push(button)
   return true
 end
 
--- Places ---------------------------------------------------------------------------------------------------------------
+-- Places -------------------------------------------------------------------------------------------------------------
 
 --- The place whose popup is open, as `screens.visit` names it.
 screens.place = nil
@@ -67,7 +67,7 @@ function screens.buy(purchase)
   return push(below(part(purchase.list).children[purchase.row], purchase.button))
 end
 
--- Interruptions --------------------------------------------------------------------------------------------------------
+-- Interruptions ------------------------------------------------------------------------------------------------------
 
 --- Does as the guide says, and sends away the dialogs that come unasked.
 function screens.answer_dialogs()

@@ -14,6 +14,9 @@ local SMALL_CHANGE = 0.1
 --- The farthest that the player looks ahead, in minutes.
 local HORIZON = 240
 
+--- What the player never buys, to show what it is worth: "parking", "booth", "seats" or "queue".
+shopping.neglected = nil
+
 local function stored(key) return store.get(key) or 0 end
 
 function shopping.island() return store.get("CurrentAmountIsland") or 1 end
@@ -117,8 +120,13 @@ end
 --- Everything that can be bought and does something. `gain` is the share by which it should raise the income.
 function shopping.for_sale(lately)
   local purchases = {}
+  local function offer(purchase)
+    if not (shopping.neglected and purchase.what:find(shopping.neglected, 1, true)) then
+      table.insert(purchases, purchase)
+    end
+  end
   for _, list in ipairs { list_rides, list_entrance, list_car_park } do
-    list(function(purchase) table.insert(purchases, purchase) end, lately)
+    list(offer, lately)
   end
   return purchases
 end
@@ -140,7 +148,8 @@ function shopping.choose(purchases, place)
   for _, purchase in ipairs(purchases) do
     local payback = purchase.price / (purchase.gain * takings)
     local minutes = payback * (purchase.place == place and 0.5 or 1) + math.max(purchase.price - cash, 0) / takings
-    if (payback < horizon or purchase.what == "attraction") and minutes < soonest then best, soonest = purchase, minutes end
+    local is_worth_it = payback < horizon or purchase.what == "attraction"
+    if is_worth_it and minutes < soonest then best, soonest = purchase, minutes end
 
     local is_trifle = purchase.price < math.min(cash, SMALL_CHANGE * takings) and purchase.gain > 0
     if is_trifle and (not trifle or purchase.place == place) then trifle = purchase end

@@ -7,9 +7,9 @@ local MEMORY, WINDOW = 60, 300
 local BOOTH_LINE = assets("ListTicketBuildingData")[1].maxQueue
 --- How full the booths' lines are when they hold the park back.
 local LONG_LINES = 0.6
---- A ride holds the park back when it has no free place for so much of the time. It lacks queue places if it also
---- stands idle for so much of it, waiting for those on their way, and otherwise seats.
-local JAMMED, IDLE = 0.5, 0.15
+--- A ride lacks seats when it has left full so many times running, with no more seconds' pause than this. Otherwise it
+--- lacks queue places when none is free for this share of the time.
+local CRAMMED, NO_PAUSE, JAMMED = 2, 1.5, 0.5
 
 local function number(condition) return condition and 1 or 0 end
 local function fade(from, to, share) return from + (to - from) * share end
@@ -23,7 +23,6 @@ function Watch.new()
     lately = { angry = 0, booth_lines = 0, car_park_full = 0, rides = {} },
     recent = { angry = 0, all = 0 },
     window = { start = now(), money = money(), shown = 0, guests = 0 },
-    riding = {},
     figures = {
       windows = {}, bought = {}, built = {},
       held_back = { parking = 0, booths = 0, seats = 0, queues = 0 },
@@ -59,28 +58,41 @@ end
 --- For time spent on something other than waiting.
 function Watch:note_busy() self.could_buy = now() end
 
-function Watch:sample_rides(blend)
-  local figures, short_of = self.figures, {}
-  for kind, ride in pairs(attractions()) do
-    local seen = self.lately.rides[kind] or { jammed = 0, idle = 0, full = 0.5 }
-    self.lately.rides[kind] = seen
-    figures.built[kind] = figures.built[kind] or self:minutes()
+--- Counts a ride when a second look finds as many on board, and so nobody getting off.
+function Watch:count_trip(ride, seen)
+  local trip, figures = seen.trip, self.figures
+  if not trip or trip.riders ~= ride.riders or now() - trip.since > ride.seconds + ride.riders then
+    seen.trip = { riders = ride.riders, seats = ride.seats, since = now() }
+  elseif ride.riders > 0 and not trip.counted and now() - trip.since >= 1 then
+    trip.counted = true
+    figures.rides, figures.riders = figures.rides + 1, figures.riders + ride.riders
+    figures.seats = figures.seats + trip.seats
+    figures.well_filled = figures.well_filled + number(ride.riders * 2 > trip.seats)
 
-    -- A ride is counted when a second look finds as many on board, and so none getting off.
-    local trip = self.riding[kind]
-    if not trip or trip.riders ~= ride.riders then
-      self.riding[kind] = { riders = ride.riders, seats = ride.seats, since = now() }
-    elseif ride.riders > 0 and (not trip.counted or now() - trip.since > ride.seconds + 2) then
-      trip.since, trip.counted = trip.counted and now() or trip.since, true
-      figures.rides, figures.riders = figures.rides + 1, figures.riders + ride.riders
-      figures.seats = figures.seats + trip.seats
-      figures.well_filled = figures.well_filled + number(ride.riders * 2 > trip.seats)
-      seen.full = fade(seen.full, number(ride.riders >= ride.seats), 1 / 3)
-    end
+    local is_full = ride.riders >= trip.seats
+    seen.full = fade(seen.full, number(is_full), 1 / 3)
+    seen.crammed = is_full and seen.pause <= NO_PAUSE and seen.crammed + 1 or 0
+    seen.pause = 0
+  end
+end
+
+--- Gives what the rides are short of.
+function Watch:sample_rides(seconds, blend)
+  local short_of = {}
+  for kind, ride in pairs(attractions()) do
+    local seen = self.lately.rides[kind] or { jammed = 0, idle = 0, full = 0.5, pause = 0, crammed = 0 }
+    self.lately.rides[kind] = seen
+    self.figures.built[kind] = self.figures.built[kind] or self:minutes()
 
     seen.jammed = fade(seen.jammed, number(ride.free_places == 0), blend)
     seen.idle = fade(seen.idle, number(ride.riders == 0), blend)
-    if seen.jammed > JAMMED then short_of[seen.idle < IDLE and "seats" or "queues"] = true end
+    seen.pause = seen.pause + seconds * number(ride.riders == 0)
+    self:count_trip(ride, seen)
+    if seen.crammed >= CRAMMED then
+      short_of.seats = true
+    elseif seen.jammed > JAMMED then
+      short_of.queues = true
+    end
   end
   return short_of
 end
@@ -116,7 +128,7 @@ end
 function Watch:sample()
   local seconds, state = now() - self.last.time, park()
   local blend = 1 - math.exp(-seconds / MEMORY)
-  local short_of = self:sample_rides(blend)
+  local short_of = self:sample_rides(seconds, blend)
   self:sample_guests(state, blend)
   short_of.booths = self.lately.booth_lines > LONG_LINES
   short_of.parking = state.car_park_full and not (short_of.booths or short_of.seats or short_of.queues)

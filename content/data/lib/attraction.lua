@@ -10,7 +10,7 @@ local TICKET_GAIN = 0.25
 
 -- Every vehicle seats four. Seats and queue places cost a multiple of the attraction's first level.
 local SEATS_PER_VEHICLE = 4
-local FURTHER_VEHICLES = { { level = 5, times = 10 }, { level = 20, times = 80 }, { level = 40, times = 600 } }
+local FURTHER_VEHICLES = { { level = 15, times = 100 }, { level = 25, times = 250 }, { level = 40, times = 800 } }
 -- A guest holds a queue place from the moment of setting off towards it, so a queue must be longer than the seats.
 local QUEUE = { first = 10, longest = 24, times = 3, growth = 1.55 }
 

@@ -10,6 +10,7 @@ local FRAGMENTS = {
 
 -- Percent at each level.
 local DISCOUNT = { 5, 10, 15, 22, 30 }
+local SLIGHT = { 4, 8, 12, 16, 20 }
 local MILD = { 5, 10, 20, 30, 40 }
 local STRONG = { 10, 25, 45, 70, 100 }
 
@@ -19,16 +20,16 @@ end
 
 --- Those whose bonus holds for the whole park.
 figures.park = {
-  figure("SushiSpino", "NORMAL", "SERVICE_SUSHI", MILD, "bonus_sushi"),
+  figure("SushiSpino", "NORMAL", "SERVICE_SUSHI", SLIGHT, "bonus_sushi"),
   figure("Gallimimus", "NORMAL", "VISITOR_MOVE_FASTER", MILD, "bonus_walk"),
   figure("Carnotaurus", "NORMAL", "SECURITY_ACCESS_QUICKER", MILD, "bonus_drive"),
   figure("Ankylosaurus", "NORMAL", "SECURITY_REDUCE_COST_CAR_PARK", DISCOUNT, "bonus_parking"),
   figure("Stegosaurus", "SPECIAL", "SERVICE_DISCOUNTSEATS", DISCOUNT, "bonus_seats"),
   figure("Sloth", "SPECIAL", "SERVICE_TIME_CLOSE", STRONG, "bonus_offline"),
-  figure("Maiasaura", "SPECIAL", "VISITOR_INCREASE_RATIO_MULTIPLE_PEOPLE", MILD, "bonus_family"),
+  figure("Maiasaura", "SPECIAL", "VISITOR_INCREASE_RATIO_MULTIPLE_PEOPLE", SLIGHT, "bonus_family"),
   figure("GoldenRex", "COLLECTOR", "SERVICE_MRMILLION", MILD, "bonus_investor"),
   figure("Quetzal", "COLLECTOR", "SERVICE_DECREASE_ISLAND", DISCOUNT, "bonus_island_price"),
-  figure("Titanosaur", "COLLECTOR", "SERVICE_INCREASE_MULTIPLIER_ISLAND", MILD, "bonus_island_income"),
+  figure("Titanosaur", "COLLECTOR", "SERVICE_INCREASE_MULTIPLIER_ISLAND", SLIGHT, "bonus_island_income"),
 }
 
 local function trio(cheaper, richer, faster)

@@ -5,7 +5,7 @@ local layout = require "lib.layout"
 local slides = require "lib.booster_slides"
 
 -- The waits, in seconds. The ship's must be longer than a landing, during which the creature hears no call.
-local INVESTOR_WAIT, SHIP_WAIT, CHECK_IN_WAIT = 150, 100, 80
+local INVESTOR_WAIT, SHIP_WAIT, CHECK_IN_WAIT = 150, 140, 120
 -- From so many minutes away the earnings are offered; those of a shorter absence are simply added.
 local LONG_ABSENCE = 3
 

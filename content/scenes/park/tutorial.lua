@@ -1,4 +1,5 @@
 -- The tutorial's stage in the park: its first visitor, and the notices over what it introduces.
+local carPark = require "data.car_park"
 local footpaths = require "scenes.park.lib.footpaths"
 local layout = require "lib.layout"
 local tapSign = require "lib.tap_sign"
@@ -18,7 +19,8 @@ return {
   object "TutorialManager" {
     TutorialManager {
       carTutorialPosition = "Car spawn",
-      nodeIDOfGuestWhenCarStop = footpaths:id "kerb 5",
+      -- The car takes the last of the first places.
+      nodeIDOfGuestWhenCarStop = footpaths:id("kerb " .. carPark.defaultSlot + 1),
       nodeIDOfTicketBooth = footpaths:id "section 1 till",
       posSpawnGuest = "Crowd",
     },
