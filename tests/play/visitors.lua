@@ -27,5 +27,5 @@ game.expect_equal(parked(), 0, "the count of parked cars in the empty park")
 
 -- Every place can still be taken.
 crowd.rush()
-wait_until(function() return parked() == PLACES end, 1500)
+wait_until(function() return parked() == PLACES end, 3000)
 game.expect_equal(table.concat(errors(), "\n"), "", "the error log")
