@@ -13,7 +13,7 @@ local VISITS = {
     { "TicketBuildingUI/UpgradeBtn", "LevelTicket0", 1 },
     { "BuildingBtn", "CurrentAmountEntranceTicket", 2 } },
   { collider = "Section 2 Collider", close = "ClosePopupGameInPark",
-    { "UpgradeTicketPriceBtn", "LevelTicketPriceGROUND_FERRIS", 5, taps = 5 },
+    { "UpgradeTicketPriceBtn", "LevelTicketPriceGROUND_FERRIS", 14, taps = 14 },
     { "IncreaseSeatingBtn", "LevelSeatGROUND_FERRIS", 1 },
     { "IncreaseQueueBtn", "AmoutQueueGROUND_FERRIS", 1 } },
   { collider = "Restroom Collider", close = "RestroomInfoPopup/ClosePopup",
