@@ -186,7 +186,8 @@ class Stage {
       ++number;
     }
     for (auto& [name, value] : fields) {
-      lua_getfield(_lua, -1, name.data());
+      lua_pushlstring(_lua, name.data(), name.size());
+      lua_rawget(_lua, -2);
       value = Take(where);
     }
     return result = &table;
