@@ -13,7 +13,8 @@ local BAD = {
   time = { 7, "0001-01-01T00:00:00+14:00", "9999-12-31T23:59:59-12:00", "-99999999999-01-01" },
 }
 local SCREEN_BUTTONS = {
-  "TotalMoneyBtn", "TotalGemBtn", "EpicBtn", "MarketingBtn", "QuestBtn", "BuildNewGameBtn", "SettingBtn", "OpenIslandBtn",
+  "TotalMoneyBtn", "TotalGemBtn", "EpicBtn", "MarketingBtn", "QuestBtn", "BuildNewGameBtn", "SettingBtn",
+  "OpenIslandBtn",
 }
 local COLLIDERS = { "Section 1 Collider", "Car park Collider", "Ticket Collider", "Restroom Collider" }
 local WITNESS = "Witness"
@@ -30,10 +31,7 @@ local good, errorsSeen = nil, 0
 
 --- Loads the park again, through the loading scene, from the good save with these changes.
 local function play_with(changes, seconds)
-  set_online(false)
-  suspend(1)
-  set_online(true)
-  frames(1)
+  game.leave_park()
   for key in pairs(stored_keys) do store.set(key, good[key] or (stored_keys[key] == "integer" and 0 or "")) end
   for key, value in pairs(changes) do store.set(key, value) end
   game.await_park()

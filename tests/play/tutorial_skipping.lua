@@ -5,12 +5,7 @@ local tutorial = require "lib.tutorial"
 for step = 0, 12 do
   -- A return without network loads the park again, and an unfinished tutorial starts afresh.
   store.set("IsTutoriaShowed", 0)
-  if step > 0 then
-    set_online(false)
-    suspend(0)
-    set_online(true)
-    wait_until(function() return scene() == "Loading" end, 1)
-  end
+  if step > 0 then game.leave_park() end
   game.await_park()
   wait(3.2)
 

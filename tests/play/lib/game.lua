@@ -15,6 +15,14 @@ function game.load(stored)
   game.await_park()
 end
 
+--- Leaves the park for the loading scene, as a return without network does. The store is read again after it.
+function game.leave_park()
+  set_online(false)
+  suspend(0)
+  set_online(true)
+  wait_until(function() return scene() == "Loading" end, 1)
+end
+
 --- Declines the offline offer, which stands in front of the park at every start, without waiting for the cover to lift.
 function game.pass_offline_offer()
   wait_until(function() return find("Dialog").visible end, 1)

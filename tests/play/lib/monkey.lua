@@ -109,7 +109,7 @@ local MOVES = {
     set_money(math.min(money() * any { 0.001, 0.1, 2, 10, 100 } + 1000, 1e18))
     set_gold(gold() + any { 0, 10, 200 })
   end },
-  -- A return without network loads the park again, behind a notice whose one button quits. A second one gets rid of that.
+  -- A return without network loads the park again, behind a notice that only quits. A second one gets rid of that.
   { 2, function()
     if not tutorial.is_finished() and chance(0.8) then return end
     note "no network"

@@ -12,8 +12,8 @@ function saves.kinds()
   return kinds
 end
 
---- The full park, but for the counts `islands`, `rides` and `booths`, and the levels `parking`, `booth`, `level`, `seats`
---- and `queue`.
+--- The full park, but for the counts `islands`, `rides` and `booths`, and the levels `parking`, `booth`, `level`,
+--- `seats` and `queue`.
 function saves.park(less)
   local save = full_park()
   local function lower(key, to, exists) save[key] = exists ~= false and (to or save[key]) or nil end
@@ -35,7 +35,9 @@ end
 
 --- On the second island, a few upgrades away from new models and from the basement, and yet to rate the game.
 function saves.middle()
-  local save = saves.park { islands = 2, rides = 3, level = 22, seats = 1, queue = 3, parking = 4, booths = 3, booth = 5 }
+  local save = saves.park {
+    islands = 2, rides = 3, level = 22, seats = 1, queue = 3, parking = 4, booths = 3, booth = 5,
+  }
   save.IsRated, save.CurrentLevelRestroom, save.CurrentToilet = 0, 1, 1
   return save
 end

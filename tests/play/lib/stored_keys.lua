@@ -33,7 +33,9 @@ for _, ride in ipairs(assets("ListGameInParkData")[1].lstGameInParkContentData) 
     add("integer", "EpicFragments", figure.epicType .. ride.constructionType)
   end
 end
-for _, figure in ipairs(assets("EpicUpgradeData")[1].lstEpicData) do add("integer", "EpicFragments", figure.epicType) end
+for _, figure in ipairs(assets("EpicUpgradeData")[1].lstEpicData) do
+  add("integer", "EpicFragments", figure.epicType)
+end
 for _, quest in ipairs(assets("QuestData")[1].lstQuest) do
   add("integer", "QuestData", quest.constructionType .. quest.questType)
 end
