@@ -9,9 +9,9 @@ target_precompile_headers(cove_precompiled PRIVATE
   <fmt/format.h> <glm/glm.hpp> <glm/gtc/quaternion.hpp>)
 
 # Most of a file's time goes into the headers that it shares with its neighbours, so each folder is compiled as one
-# unit, and the names in its files' unnamed namespaces must differ. -DCOVE_UNITY=OFF compiles file by file, for tools.
+# unit, and the names in its files' unnamed namespaces must differ. -DCOVE_FOLDER_UNITS=OFF compiles file by file, for tools.
 function(cove_compile_by_folder target precompiled)
-  set_target_properties(${target} PROPERTIES UNITY_BUILD ${COVE_UNITY} UNITY_BUILD_MODE GROUP)
+  set_target_properties(${target} PROPERTIES UNITY_BUILD ${COVE_FOLDER_UNITS} UNITY_BUILD_MODE GROUP)
   target_precompile_headers(${target} REUSE_FROM ${precompiled})
 endfunction()
 
