@@ -1,26 +1,53 @@
 #include "platform/save_database.h"
 
+#include <algorithm>
+#include <array>
+#include <cerrno>
+#include <cstring>
+#include <string_view>
 #include <utility>
 
+#include <fcntl.h>
+#include <fmt/format.h>
 #include <sqlite3.h>
+#include <unistd.h>
 
 namespace cove {
 
 namespace {
 
+constexpr const char* kTable = "CREATE TABLE store (key TEXT PRIMARY KEY, value NOT NULL) WITHOUT ROWID";
+/// What the check says of a row that a damaged page let through without its value.
+constexpr std::string_view kMissingValue = "NULL value in store.value";
+
 std::string TextOf(sqlite3_stmt* row, int column) {
   const auto* bytes = static_cast<const char*>(sqlite3_column_blob(row, column));
-  return {bytes, bytes + sqlite3_column_bytes(row, column)};
+  return bytes != nullptr ? std::string(bytes, bytes + sqlite3_column_bytes(row, column)) : std::string();
 }
 
+/// A value of a type that the game never writes is taken as its text: for a key that holds a number that is the
+/// wrong type, which the game mends as that key's bad value, and the rest of the file is kept.
 StoredValue ValueOf(sqlite3_stmt* row, int column) {
-  const int type = sqlite3_column_type(row, column);
-  if (type == SQLITE_TEXT) return TextOf(row, column);
-  if (type == SQLITE_INTEGER && std::in_range<int>(sqlite3_column_int64(row, column))) {
+  if (sqlite3_column_type(row, column) == SQLITE_INTEGER && std::in_range<int>(sqlite3_column_int64(row, column))) {
     return sqlite3_column_int(row, column);
   }
-  throw DatabaseError("it holds a value that the game never writes", true);
+  return TextOf(row, column);
 }
+
+/// Tells SQLite that nothing changes the file while it is open, so that it keeps to the file itself.
+std::filesystem::path ImmutableAddress(const std::filesystem::path& file) {
+  std::string address = "file:";
+  for (const char letter : file.string()) {
+    if (letter == '%' || letter == '?' || letter == '#') {
+      address += fmt::format("%{:02X}", static_cast<unsigned char>(letter));
+    } else {
+      address += letter;
+    }
+  }
+  return address + "?immutable=1";
+}
+
+std::string VersionPragma() { return "PRAGMA user_version = " + std::to_string(SaveDatabase::kVersion); }
 
 }  // namespace
 
@@ -28,25 +55,52 @@ void SaveDatabase::Closer::operator()(sqlite3* connection) const { sqlite3_close
 void SaveDatabase::Closer::operator()(sqlite3_stmt* statement) const { sqlite3_finalize(statement); }
 
 void SaveDatabase::Create(const std::filesystem::path& file, const StoredValues& values) {
-  const std::filesystem::path draft = file.string() + ".new";
-  std::error_code error;
-  std::filesystem::remove(draft, error);
-  {
-    SaveDatabase database(draft, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
-    database.Execute("PRAGMA journal_mode = MEMORY; PRAGMA synchronous = OFF");
-    database.Execute("CREATE TABLE store (key TEXT PRIMARY KEY, value NOT NULL) WITHOUT ROWID");
-    database.Write({.values = values});
-    database.Execute("PRAGMA synchronous = FULL; PRAGMA user_version = 1");
-  }
-  std::filesystem::rename(draft, file, error);
-  if (error) throw DatabaseError(error.message(), false);
+  PutInPlace(Draft(file, values), file);
 }
 
-SaveDatabase::SaveDatabase(const std::filesystem::path& file) {
+std::filesystem::path SaveDatabase::Draft(const std::filesystem::path& file, const StoredValues& values) {
+  std::filesystem::path draft = file.string() + ".new";
+  std::error_code error;
+  std::filesystem::remove(draft, error);
+  try {
+    SaveDatabase database(draft, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
+    database.Execute("PRAGMA journal_mode = MEMORY; PRAGMA synchronous = OFF");
+    database.Execute(kTable);
+    database.Write({.values = values});
+    database.Execute(("PRAGMA synchronous = FULL; " + VersionPragma()).c_str());
+  } catch (const DatabaseError&) {
+    std::filesystem::remove(draft, error);
+    throw;
+  }
+  return draft;
+}
+
+void SaveDatabase::PutInPlace(const std::filesystem::path& draft, const std::filesystem::path& file) {
+  std::error_code error;
+  std::filesystem::rename(draft, file, error);
+  if (error) throw DatabaseError(error.message(), false);
+  // Until the folder is on the disk too, a loss of power can take the new name back.
+  const int folder = open(file.parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  const bool isSynced = folder >= 0 && fsync(folder) == 0;
+  const int failure = errno;
+  if (folder >= 0) close(folder);
+  if (!isSynced) throw DatabaseError(std::strerror(failure), false);
+}
+
+SaveDatabase::SaveDatabase(const std::filesystem::path& file, Access access) {
   // SQLite would take an empty file for a new database, and delete the log beside it.
   std::error_code error;
   if (std::filesystem::file_size(file, error) == 0) throw DatabaseError("it is empty", true);
-  *this = SaveDatabase(file, SQLITE_OPEN_READWRITE);
+  const bool hasLog = std::ranges::any_of(std::array{"-wal", "-journal"}, [&](const char* ending) {
+    return std::filesystem::file_size(file.string() + ending, error) > 0 && !error;
+  });
+  if (access == Access::Write || hasLog) {
+    // A log can only be read by a connection that may write, which the closing checkpoint is kept from doing.
+    *this = SaveDatabase(file, SQLITE_OPEN_READWRITE);
+  } else {
+    // Read-only, SQLite would want to make a log and its index beside the file; the whole file is in the file.
+    *this = SaveDatabase(ImmutableAddress(file), SQLITE_OPEN_READONLY | SQLITE_OPEN_URI);
+  }
 }
 
 SaveDatabase::SaveDatabase(const std::filesystem::path& file, int flags) {
@@ -54,15 +108,29 @@ SaveDatabase::SaveDatabase(const std::filesystem::path& file, int flags) {
   const int result = sqlite3_open_v2(file.c_str(), &connection, flags, nullptr);
   _connection.reset(connection);
   Check(result);
-  if (sqlite3_db_readonly(_connection.get(), "main") != 0) throw DatabaseError("it is read-only", false);
+  if ((flags & SQLITE_OPEN_READWRITE) != 0 && sqlite3_db_readonly(_connection.get(), "main") != 0) {
+    throw DatabaseError("it is read-only", false);
+  }
+  // The file may have been made by anyone, so nothing in it is run, and nothing may rewrite its layout.
+  Check(sqlite3_db_config(connection, SQLITE_DBCONFIG_DEFENSIVE, 1, nullptr));
+  Check(sqlite3_db_config(connection, SQLITE_DBCONFIG_TRUSTED_SCHEMA, 0, nullptr));
   Check(sqlite3_db_config(connection, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr));
   // With no other user, the log needs no shared index file and a commit takes no locks.
   Execute("PRAGMA locking_mode = EXCLUSIVE");
 }
 
+int SaveDatabase::Version() {
+  const Statement version = Prepare("PRAGMA user_version");
+  return Step(version) ? sqlite3_column_int(version.get(), 0) : 0;
+}
+
 StoredValues SaveDatabase::ReadAll() {
-  const Statement verdict = Prepare("PRAGMA integrity_check(1)");
-  if (!Step(verdict) || TextOf(verdict.get(), 0) != "ok") throw DatabaseError("its pages do not fit together", true);
+  // A missing value is that key's fault, and not the file's.
+  for (const Statement verdict = Prepare("PRAGMA integrity_check"); Step(verdict);) {
+    const std::string line = TextOf(verdict.get(), 0);
+    if (line != "ok" && line != kMissingValue) throw DatabaseError("its pages do not fit together", true);
+  }
+  CheckSchema();
 
   StoredValues values;
   for (const Statement row = Prepare("SELECT key, value FROM store"); Step(row);) {
@@ -71,8 +139,16 @@ StoredValues SaveDatabase::ReadAll() {
   return values;
 }
 
+void SaveDatabase::CheckSchema() {
+  const Statement entry = Prepare("SELECT type, name, sql FROM sqlite_schema");
+  const bool isOurs = Step(entry) && TextOf(entry.get(), 0) == "table" && TextOf(entry.get(), 1) == "store" &&
+                      TextOf(entry.get(), 2) == kTable && !Step(entry);
+  if (!isOurs) throw DatabaseError("it holds more or less than the one table of the game", true);
+}
+
 void SaveDatabase::StartWriting() {
   Execute("PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL");
+  if (Version() < kVersion) Execute(VersionPragma().c_str());
   Check(sqlite3_db_config(_connection.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr));
 }
 

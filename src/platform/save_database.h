@@ -25,13 +25,23 @@ class DatabaseError : public std::runtime_error {
 /// One SQLite file of keys and values. Every operation throws `DatabaseError` when it fails.
 class SaveDatabase {
  public:
+  /// What this game writes into the file's `user_version`. Older files are taken forward when they are written to.
+  static constexpr int kVersion = 1;
+
   /// Puts a whole new file in place in one step, so that no crash leaves half of one.
   static void Create(const std::filesystem::path& file, const StoredValues& values);
+  /// Writes a whole new file beside `file`, for `PutInPlace`, and returns its name. Nothing is left when that fails.
+  static std::filesystem::path Draft(const std::filesystem::path& file, const StoredValues& values);
+  /// Renames the draft to `file`, and waits until the folder holds the new name.
+  static void PutInPlace(const std::filesystem::path& draft, const std::filesystem::path& file);
 
-  /// Opens a file that exists. It is left exactly as it is unless `StartWriting` is called.
-  explicit SaveDatabase(const std::filesystem::path& file);
+  enum class Access { Read, Write };
+  /// Opens a file that exists. It is left exactly as it is unless it is opened to `Write` and `StartWriting` is called.
+  explicit SaveDatabase(const std::filesystem::path& file, Access access = Access::Read);
 
-  /// Checks the whole file on the way.
+  /// The `user_version` of the file.
+  int Version();
+  /// Checks the whole file on the way. A value of a type that the game never writes is read as its text.
   StoredValues ReadAll();
   void StartWriting();
   /// One transaction, which survives the end of the process but not yet a loss of power.
@@ -47,6 +57,9 @@ class SaveDatabase {
   using Statement = std::unique_ptr<sqlite3_stmt, Closer>;
 
   SaveDatabase(const std::filesystem::path& file, int flags);
+
+  /// Throws unless the file holds exactly the one table that the game makes.
+  void CheckSchema();
 
   void Execute(const char* sql);
   Statement Prepare(const char* sql);

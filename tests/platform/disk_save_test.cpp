@@ -59,6 +59,13 @@ void RunSql(const fs::path& file, const char* sql) {
   sqlite3_close(database);
 }
 
+std::vector<std::string> FileNames(const fs::path& folder) {
+  std::vector<std::string> names;
+  for (const fs::directory_entry& entry : fs::directory_iterator(folder)) names.push_back(entry.path().filename());
+  std::ranges::sort(names);
+  return names;
+}
+
 void OverwriteWithNoise(const fs::path& file, std::size_t from) {
   std::string bytes = ReadFile(file);
   std::generate(bytes.begin() + static_cast<std::ptrdiff_t>(from), bytes.end(), std::minstd_rand());
@@ -102,7 +109,12 @@ TEST_F(DiskSaveTest, ADamagedSaveIsSetAsideUnchangedAndTheCopyIsUsed) {
       {"all noise", [&] { OverwriteWithNoise(file, 0); }},
       {"noise at its end", [&] { OverwriteWithNoise(file, fs::file_size(file) - 4096); }},
       {"no table", [&] { RunSql(file, "DROP TABLE store"); }},
-      {"a number too large", [&] { RunSql(file, "UPDATE store SET value = 1 << 40 WHERE key = 'Gold'"); }}};
+      {"a second table", [&] { RunSql(file, "CREATE TABLE more (key TEXT)"); }},
+      {"an index", [&] { RunSql(file, "CREATE INDEX byValue ON store (value)"); }},
+      {"a view", [&] { RunSql(file, "CREATE VIEW everything AS SELECT * FROM store"); }},
+      {"a trigger", [&] { RunSql(file, "CREATE TRIGGER lose AFTER UPDATE ON store BEGIN DELETE FROM store; END"); }},
+      {"a table of another shape",
+       [&] { RunSql(file, "DROP TABLE store; CREATE TABLE store (key TEXT PRIMARY KEY, value)"); }}};
   Fill(lock);
   for (int number = 1; const auto& [name, damage] : damages) {
     SCOPED_TRACE(name);
@@ -112,19 +124,130 @@ TEST_F(DiskSaveTest, ADamagedSaveIsSetAsideUnchangedAndTheCopyIsUsed) {
     DiskSave save(lock);
     EXPECT_EQ(save.Recovery(), SaveRecovery::UsedLastGoodCopy);
     EXPECT_EQ(save.Load(), Progress());
-    EXPECT_TRUE(ReadFile(folder.Path() / fmt::format("damaged-{}/save.db", number++)) == damaged);
+    const fs::path shelf = folder.Path() / fmt::format("damaged-{}", number++);
+    EXPECT_TRUE(ReadFile(shelf / "save.db") == damaged);
+    EXPECT_THAT(FileNames(shelf), testing::ElementsAre("save.db"));
   }
 }
 
-TEST_F(DiskSaveTest, WithNoGoodCopyANewGameBeginsAndBothFilesAreKept) {
+TEST_F(DiskSaveTest, AValueOfAnotherTypeIsReadAsTextAndCostsNoOtherKey) {
+  const std::tuple<std::string_view, const char*, std::string> values[] = {
+      {"a real", "2.5", "2.5"},
+      {"a whole real", "123000000.0", "123000000.0"},
+      {"a blob", "X'413A00'", std::string("A:\0", 3)},
+      {"a number beyond 32 bits", "1 << 40", "1099511627776"},
+      {"a number below them", "-(1 << 40)", "-1099511627776"},
+      {"nothing", "NULL", ""}};
   Fill(lock);
-  WriteFile(file, "one");
-  WriteFile(copy, "two");
+  for (const auto& [name, sql, text] : values) {
+    SCOPED_TRACE(name);
+    // The column refuses NULL, so it is let in through a table of the same name that does not.
+    RunSql(file,
+           fmt::format("PRAGMA writable_schema = ON; UPDATE sqlite_schema SET sql = replace(sql, ' NOT NULL', '');"
+                       "PRAGMA writable_schema = RESET; UPDATE store SET value = {} WHERE key = 'Gold';"
+                       "PRAGMA writable_schema = ON; UPDATE sqlite_schema SET sql = replace(sql, 'value)', "
+                       "'value NOT NULL)')",
+                       sql)
+               .c_str());
+    StoredValues expected = Progress();
+    expected["Gold"] = text;
+
+    DiskSave save(lock);
+    EXPECT_EQ(save.Recovery(), SaveRecovery::None);
+    EXPECT_EQ(save.Load(), expected);
+    ASSERT_TRUE(save.Write({.values = {{"Gold", INT32_MIN}}}, true));
+  }
+  EXPECT_FALSE(fs::exists(folder.Path() / "damaged-1"));
+}
+
+TEST_F(DiskSaveTest, ASaveFromANewerGameIsRefusedAndLeftAlone) {
+  Fill(lock);
+  RunSql(file, "PRAGMA user_version = 2");
+  const std::string before = ReadFile(file);
+  const std::string copyBefore = ReadFile(copy);
+  EXPECT_THAT([&] { DiskSave{lock}; }, ThrowsMessage<PlatformError>(HasSubstr("newer version")));
+  EXPECT_TRUE(ReadFile(file) == before);
+  EXPECT_TRUE(ReadFile(copy) == copyBefore);
+  EXPECT_THAT(FileNames(folder.Path()), testing::Not(testing::Contains(testing::StartsWith("damaged"))));
+}
+
+TEST_F(DiskSaveTest, AnOlderSaveIsTakenForward) {
+  Fill(lock);
+  RunSql(file, "PRAGMA user_version = 0");
+  {
+    DiskSave save(lock);
+    EXPECT_EQ(save.Recovery(), SaveRecovery::None);
+    EXPECT_EQ(save.Load(), Progress());
+  }
+  sqlite3* database = nullptr;
+  sqlite3_open_v2(file.c_str(), &database, SQLITE_OPEN_READONLY, nullptr);
+  sqlite3_stmt* version = nullptr;
+  sqlite3_prepare_v2(database, "PRAGMA user_version", -1, &version, nullptr);
+  ASSERT_EQ(sqlite3_step(version), SQLITE_ROW);
+  EXPECT_EQ(sqlite3_column_int(version, 0), 1);
+  sqlite3_finalize(version);
+  sqlite3_close(database);
+}
+
+TEST_F(DiskSaveTest, AMissingSaveIsTakenFromItsCopyAndNothingIsCalledDamaged) {
+  Fill(lock);
+  fs::remove(file);
+  WriteFile(folder.Path() / "save.db.new", "half");
+  WriteFile(folder.Path() / "last-good.db.new", "half");
   DiskSave save(lock);
-  EXPECT_EQ(save.Recovery(), SaveRecovery::StartedAfresh);
-  EXPECT_THAT(save.Load(), testing::IsEmpty());
-  EXPECT_EQ(ReadFile(folder.Path() / "damaged-1/save.db"), "one");
-  EXPECT_EQ(ReadFile(folder.Path() / "damaged-2/last-good.db"), "two");
+  EXPECT_EQ(save.Recovery(), SaveRecovery::FoundOnlyTheCopy);
+  EXPECT_EQ(save.Load(), Progress());
+  EXPECT_THAT(FileNames(folder.Path()), testing::Not(testing::Contains(testing::EndsWith(".new"))));
+  EXPECT_THAT(FileNames(folder.Path()), testing::Not(testing::Contains(testing::StartsWith("damaged"))));
+}
+
+TEST_F(DiskSaveTest, AnEmptiedSaveIsFirstKeptWholeAndNeverReplacesTheOnlyGoodCopy) {
+  const StoreChanges restart{.deleteAll = true, .values = {{"IsTutoriaShowed", 0}}};
+  Fill(lock);
+  {
+    DiskSave save(lock);
+    ASSERT_TRUE(save.Write(restart, true));
+  }
+  EXPECT_EQ(SaveDatabase(folder.Path() / "damaged-1/save.db").ReadAll(), Progress());
+  EXPECT_EQ(SaveDatabase(copy).ReadAll(), restart.values);
+  EXPECT_EQ(SaveDatabase(folder.Path() / "last-good-2.db").ReadAll(), Progress());
+
+  for (int start = 0; start < 4; ++start) DiskSave{lock};
+  EXPECT_EQ(SaveDatabase(folder.Path() / "last-good-day.db").ReadAll(), Progress());
+
+  const ScratchFolder fresh;
+  const FolderLock freshLock(fresh.Path());
+  ASSERT_TRUE(DiskSave(freshLock).Write(restart, true));
+  EXPECT_FALSE(fs::exists(fresh.Path() / "damaged-1")) << "a save with nothing in it is not kept";
+}
+
+TEST_F(DiskSaveTest, TheCopiesGoBackThreeStartsAndADay) {
+  const auto keep = [&](int gold) {
+    DiskSave save(lock);
+    ASSERT_TRUE(save.Write({.values = {{"Gold", gold}}}, true));
+  };
+  const auto goldIn = [&](std::string_view name) {
+    return std::get<int>(SaveDatabase(folder.Path() / name).ReadAll().at("Gold"));
+  };
+  for (int gold = 1; gold <= 5; ++gold) keep(gold);
+  EXPECT_EQ(goldIn("last-good.db"), 5);
+  EXPECT_EQ(goldIn("last-good-2.db"), 4);
+  EXPECT_EQ(goldIn("last-good-3.db"), 3);
+  EXPECT_EQ(goldIn("last-good-day.db"), 1);
+
+  fs::last_write_time(folder.Path() / "last-good-day.db", fs::file_time_type::clock::now() - std::chrono::hours(25));
+  for (int gold = 6; gold <= 8; ++gold) keep(gold);
+  EXPECT_EQ(goldIn("last-good-day.db"), 5);
+
+  // The newest good copy stands in for the save.
+  const std::pair<std::vector<std::string_view>, int> damages[] = {{{"save.db", "last-good.db"}, 7},
+                                                                   {{"save.db", "last-good.db", "last-good-3.db"}, 5}};
+  for (const auto& [files, gold] : damages) {
+    for (const std::string_view name : files) WriteFile(folder.Path() / name, "noise");
+    DiskSave save(lock);
+    EXPECT_EQ(save.Recovery(), SaveRecovery::UsedLastGoodCopy);
+    EXPECT_EQ(std::get<int>(save.Load().at("Gold")), gold);
+  }
 }
 
 TEST_F(DiskSaveTest, OnAFullDiskAWriteChangesNothingAndSucceedsLater) {
@@ -135,6 +258,10 @@ TEST_F(DiskSaveTest, OnAFullDiskAWriteChangesNothingAndSucceedsLater) {
     DiskSave save(lock);
     EXPECT_FALSE(save.Write(reset, true));
   }
+  full.emplace(8192);
+  DiskSave{lock};
+  EXPECT_FALSE(fs::exists(copy.string() + ".new")) << "a copy that did not fit is not left half made";
+  full.emplace(0);
   DiskSave save(lock);
   full.emplace(5000);
   EXPECT_FALSE(save.Write(reset, false));
