@@ -1,3 +1,5 @@
+#include <functional>
+
 #include <gmock/gmock.h>
 
 #include "app/child_process.h"
@@ -57,7 +59,7 @@ TEST_F(Playtest, GivesTheScriptItsArgumentsObjectsAndPictures) {
   EXPECT_EQ(ReadFile(picture).substr(0, 4), "\x89PNG");
 }
 
-TEST_F(Playtest, ThePlayerIsToldOfADamagedSave) {
+TEST_F(Playtest, ThePlayerIsToldOfADamagedOrMissingSave) {
   const auto save = folder.Path() / "save";
   constexpr std::string_view kScript = R"(
     wait_until(function() return scene() == "Backup" end, 10)
@@ -65,10 +67,15 @@ TEST_F(Playtest, ThePlayerIsToldOfADamagedSave) {
     print(find("SaveNoticeTxt").text)
     assert(tap("SaveNoticeBtn") == "SaveNoticeBtn" and not find("SaveNotice").visible)
   )";
-  for (const char* told : {"a new park begins", "from its last good copy"}) {
-    WriteFile(save / "save.db", "noise");
+  const std::pair<std::function<void()>, std::string_view> cases[] = {
+      {[&] { WriteFile(save / "save.db", "noise"); }, "a new park begins"},
+      {[&] { WriteFile(save / "save.db", "noise"); }, "from its last good copy"},
+      {[&] { std::filesystem::remove(save / "save.db"); }, "was not found"}};
+  for (const auto& [harm, told] : cases) {
+    harm();
     EXPECT_EQ(Play(kScript, {"--save-dir", save}), EXIT_SUCCESS) << output;
     EXPECT_THAT(output, HasSubstr(told));
+    EXPECT_EQ(output.find("damaged file") != std::string::npos, told != "was not found") << output;
   }
 }
 

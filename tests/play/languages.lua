@@ -104,7 +104,7 @@ end
 
 local function notices()
   uncovered("No internet", function() look("internet", "No internet") end)
-  for _, recovery in ipairs { "UsedLastGoodCopy", "StartedAfresh" } do
+  for _, recovery in ipairs { "UsedLastGoodCopy", "StartedAfresh", "FoundOnlyTheCopy" } do
     local notice = spawn("save_notice/" .. recovery)
     frames(1)
     look(recovery, "SaveNotice")

@@ -1,9 +1,11 @@
--- The notice about a save that could not be read.
+-- The notice about a save that could not be read or found.
 local kept = "\nПовреждённый файл остался в папке сохранений."
 
 return {
   save_damaged = "Сохранение повреждено",
   save_restored = "Не удалось прочитать сохранение. Игра продолжится с последней целой копии." .. kept,
   save_lost = "Не удалось прочитать сохранение, а целой копии нет. Начинается новый парк." .. kept,
+  save_missing = "Сохранение не найдено",
+  save_found_copy = "Сохранение не найдено. Игра продолжится с последней целой копии.",
   save_go_on = "Продолжить",
 }
