@@ -25,8 +25,8 @@ std::string TextOf(sqlite3_stmt* row, int column) {
   return bytes != nullptr ? std::string(bytes, bytes + sqlite3_column_bytes(row, column)) : std::string();
 }
 
-/// A value of a type that the game never writes is taken as its text: for a key that holds a number that is the
-/// wrong type, which the game mends as that key's bad value, and the rest of the file is kept.
+/// A value of a type that the game never writes is taken as its text. Where a number belongs, that is the wrong type,
+/// which the game mends as that key's bad value; the rest of the file is kept.
 StoredValue ValueOf(sqlite3_stmt* row, int column) {
   if (sqlite3_column_type(row, column) == SQLITE_INTEGER && std::in_range<int>(sqlite3_column_int64(row, column))) {
     return sqlite3_column_int(row, column);
