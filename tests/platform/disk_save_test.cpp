@@ -112,7 +112,7 @@ TEST_F(DiskSaveTest, ADamagedSaveIsSetAsideUnchangedAndTheCopyIsUsed) {
       {"a second table", [&] { RunSql(file, "CREATE TABLE more (key TEXT)"); }},
       {"an index", [&] { RunSql(file, "CREATE INDEX byValue ON store (value)"); }},
       {"a view", [&] { RunSql(file, "CREATE VIEW everything AS SELECT * FROM store"); }},
-      {"a trigger", [&] { RunSql(file, "CREATE TRIGGER lose AFTER UPDATE ON store BEGIN DELETE FROM store; END"); }},
+      {"a trigger", [&] { RunSql(file, "CREATE TRIGGER lose AFTER INSERT ON store BEGIN DELETE FROM store; END"); }},
       {"a table of another shape",
        [&] { RunSql(file, "DROP TABLE store; CREATE TABLE store (key TEXT PRIMARY KEY, value)"); }}};
   Fill(lock);
@@ -179,14 +179,7 @@ TEST_F(DiskSaveTest, AnOlderSaveIsTakenForward) {
     EXPECT_EQ(save.Recovery(), SaveRecovery::None);
     EXPECT_EQ(save.Load(), Progress());
   }
-  sqlite3* database = nullptr;
-  sqlite3_open_v2(file.c_str(), &database, SQLITE_OPEN_READONLY, nullptr);
-  sqlite3_stmt* version = nullptr;
-  sqlite3_prepare_v2(database, "PRAGMA user_version", -1, &version, nullptr);
-  ASSERT_EQ(sqlite3_step(version), SQLITE_ROW);
-  EXPECT_EQ(sqlite3_column_int(version, 0), 1);
-  sqlite3_finalize(version);
-  sqlite3_close(database);
+  EXPECT_EQ(SaveDatabase(file).Version(), SaveDatabase::kVersion);
 }
 
 TEST_F(DiskSaveTest, AMissingSaveIsTakenFromItsCopyAndNothingIsCalledDamaged) {
