@@ -15,6 +15,8 @@ end
 
 return kit.group "RestroomInfoPopup" {
   RestroomInfoPopup {},
+  -- Keeps the display's buttons from being pressed under the sheet; a tap on it closes the sheet.
+  kit.backdrop "BgClosePopup" { active = false, color = kit.colors.clear },
   kit.sheet "PopupGroup" {
     place = sheet.place(516), active = false, color = "teal", icon = "toilet", key = "restroom_title",
     sheet.level { level = "CurrentLevelTxt", goal = "MaxLevelTxt", color = "teal" },

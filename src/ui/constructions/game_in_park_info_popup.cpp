@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include "engine/text/culture.h"
+#include "engine/text/localization.h"
 #include "engine/text/localized_text.h"
 #include "engine/text/text.h"
 #include "engine/widgets/button.h"
@@ -110,7 +111,8 @@ void GameInParkInfoPopup::UpdateButtons() {
   } else {
     _upgradeTicketPriceBtn.ShowPrice(EconomyManager::CalculatorCostTicketGameInPark(*_gameInParkData));
   }
-  _inComeTxt->SetText(MoneyText(EconomyManager::CalculatorIncomeGameInParkInMinutes(*_gameInParkData)) + "/min");
+  _inComeTxt->SetText(
+      Localize("unit_per_minute", {MoneyText(EconomyManager::CalculatorIncomeGameInParkInMinutes(*_gameInParkData))}));
   SetFillAmountLevel();
   UpdateSeats();
   UpdateQueue();
@@ -144,7 +146,7 @@ void GameInParkInfoPopup::UpdateSeats() const {
     _upgradeSeatingBtn.ShowPrice(MoneyTextWithIcon(price), CanPay(price) && !isLocked);
   }
   _iconSeatingImg->GetObject().SetActive(isLocked);
-  _contentLockUpgradeSeatingTxt->SetText(isLocked ? fmt::format("Lv{}", unlockLevel) : "");
+  _contentLockUpgradeSeatingTxt->SetText(isLocked ? Localize("unit_level_short", {std::to_string(unlockLevel)}) : "");
   _amountSeatingIncrease->SetText(isAtMaximum ? "" : fmt::format("+{}", _gameInParkData->amountSeatsUpgrade));
   _seatTxt->SetText(std::to_string(State::GetAmountSeatConstruction(Kind())));
 }

@@ -5,6 +5,7 @@
 #include "engine/core/random.h"
 #include "engine/machine/input.h"
 #include "engine/scene/world.h"
+#include "engine/text/localization.h"
 #include "engine/text/text.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/rect.h"
@@ -55,7 +56,7 @@ void GamePlayUI::OnFirstRun() {
   _constructionManager = &ScenePart("ConstructionManager");
   _handSkipTut = &Part(canvas, "HandSkipTut");
   _indexDefaultTotalGem = _totalGemBtn->SiblingIndex();
-  ScenePart<Text>("OfflineTimeTxt").SetText("5H");
+  ScenePart<Text>("OfflineTimeTxt").SetText(Localize("unit_hours_upper", {"5"}));
 
   if (Object* cover = TheWorld().Find("LoadingAnim")) {
     Master::WaitAndDo(cover, kLoadingCoverSeconds, [cover] { cover->SetActive(false); });
