@@ -4,7 +4,7 @@ return {
   unit_per_minute_upper = "%1 / MIN.",
   unit_per_second = "%1/s",
   unit_level_short = "Lv. %1",
-  unit_hours_upper = "%1 STD.",
+  unit_hours_upper = "%1 H",
   unit_level_upper = "LEVEL %1",
   unit_seconds_upper = "%1 S",
   unit_minutes_seconds = "%1 Min. %2 s",

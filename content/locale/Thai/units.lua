@@ -3,7 +3,7 @@ return {
   unit_per_minute = "%1/นาที",
   unit_per_minute_upper = "%1 / นาที",
   unit_per_second = "%1/วิ",
-  unit_level_short = "เลเวล %1",
+  unit_level_short = "Lv.%1",
   unit_hours_upper = "%1 ชม.",
   unit_level_upper = "เลเวล %1",
   unit_seconds_upper = "%1 วิ",

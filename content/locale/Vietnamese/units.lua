@@ -4,7 +4,7 @@ return {
   unit_per_minute_upper = "%1 / PHÚT",
   unit_per_second = "%1/giây",
   unit_level_short = "Cấp %1",
-  unit_hours_upper = "%1 GIỜ",
+  unit_hours_upper = "%1 H",
   unit_level_upper = "CẤP %1",
   unit_seconds_upper = "%1 GIÂY",
   unit_minutes_seconds = "%1 phút %2 giây",
