@@ -28,7 +28,10 @@ constexpr Color kGreen = Color::FromBytes(105, 214, 70);
 constexpr Vec2 kMiddleOfFace{0, 4};
 
 const RestroomData& Restroom() { return *State::Instance->restroomData; }
-bool IsAtLastLevel() { return State::currentLevelRestroom >= Restroom().LevelMax - 1; }
+/// The stored level is the one shown: a new park has level 1, as every other construction shows its first level,
+/// and the last level that can be bought is one below `LevelMax`.
+int HighestLevel() { return Restroom().LevelMax - 1; }
+bool IsAtLastLevel() { return State::currentLevelRestroom >= HighestLevel(); }
 bool HasAllToilets() { return State::currentToilet >= Restroom().MaxToilet; }
 double LevelPrice() { return Restroom().CostBase * std::pow(Restroom().Rate, State::currentLevelRestroom.Get()); }
 double ToiletPrice() { return NearestRow(Restroom().LstPriceToilet, State::currentToilet); }
@@ -68,7 +71,7 @@ void RestroomInfoPopup::InitPopup(ConstructionType type) {
   ListenWhileOpen(MessageName::Upgrade(kRestroom, UpgradeType::_UPGRADE_REDUCE_TIME), &CallbackUpgradeReduceTimeUse);
   ListenWhileOpen(MessageName::Upgrade(kRestroom, UpgradeType::_UPGRADE_SEATING), &CallbackBuyNewTolet);
 
-  Find<Text>("MaxLevelTxt")->SetText(Localize("unit_level_upper", {std::to_string(Restroom().LevelMax)}));
+  Find<Text>("MaxLevelTxt")->SetText(Localize("unit_level_upper", {std::to_string(HighestLevel())}));
   Find<Text>("DurationTxt")->SetText(Localize("unit_seconds_upper", {"12"}));
   UpdateStateUpgradeButton();
 }
@@ -79,9 +82,9 @@ void RestroomInfoPopup::UpdateStateUpgradeButton() const {
   } else {
     _level.ShowPrice(MoneyText(LevelPrice()), CanPay(LevelPrice()));
   }
-  const int shownLevel = State::currentLevelRestroom + 1;
-  _currentLevelTxt->SetText(Localize("unit_level_upper", {std::to_string(shownLevel)}));
-  _bgFillAmountLevelImg->SetFill(static_cast<float>(shownLevel) / static_cast<float>(Restroom().LevelMax));
+  const int level = State::currentLevelRestroom;
+  _currentLevelTxt->SetText(Localize("unit_level_upper", {std::to_string(level)}));
+  _bgFillAmountLevelImg->SetFill(static_cast<float>(level) / static_cast<float>(HighestLevel()));
 
   if (HasAllToilets()) {
     _toilet.ShowMaximum();
