@@ -68,6 +68,7 @@ for _, name in ipairs(texts.languages()) do
   open("Section 1 Collider", "GameInParkInfoPopup/PopupGroup")
   expect("InComeTxt", "unit_per_minute")
   expect("ContentLockUpgradeSeatingTxt", "unit_level_short")
+  expect("GameInParkInfoPopup/MultiplierTxt", "unit_percent_plus")
   close()
   open("Restroom Collider", "RestroomInfoPopup/PopupGroup")
   for _, level in ipairs { "CurrentLevelTxt", "MaxLevelTxt" } do expect("RestroomInfoPopup/" .. level, "unit_level_upper") end
@@ -87,6 +88,7 @@ for _, name in ipairs(texts.languages()) do
   if find("BuyCampaignBtn").visible then tap "BuyCampaignBtn" end
   wait(1.5)
   expect("campaign time/TimeTxt", "unit_minutes_seconds")
+  expect("PercentVisitorsTxt", "unit_percent_plus")
   close()
   send "OpenShortStats"
   frames(2)

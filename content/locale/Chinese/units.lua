@@ -11,4 +11,6 @@ return {
   unit_seconds = "%1秒",
   unit_doubled = "×2 %1",
   unit_revenue_bonus = "收入加成：%1%",
+  unit_percent_plus = "+%1%",
+  unit_percent = "%1%",
 }

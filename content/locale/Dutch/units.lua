@@ -11,4 +11,6 @@ return {
   unit_seconds = "%1 s",
   unit_doubled = "X2 %1",
   unit_revenue_bonus = "WINSTBONUS: %1%",
+  unit_percent_plus = "+%1%",
+  unit_percent = "%1%",
 }

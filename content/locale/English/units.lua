@@ -22,4 +22,7 @@ return {
   unit_doubled = "X2 %1",
   -- An island's bonus on its banner.
   unit_revenue_bonus = "INCOME BONUS: %1%",
+  -- A bonus, and a share.
+  unit_percent_plus = "+%1%",
+  unit_percent = "%1%",
 }

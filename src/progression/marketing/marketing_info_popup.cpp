@@ -103,7 +103,7 @@ void MarketingInfoPopup::ShowCampaign(int index) {
   const CampaignData& campaign = Campaign(index);
   _currentIndexCampaign = index;
   _infoCampaignTxt->SetKey(campaign.title);
-  _percentVisitorsTxt->SetText(fmt::format("+{}%", campaign.percentVisitors));
+  _percentVisitorsTxt->SetText(Localize("unit_percent_plus", {std::to_string(campaign.percentVisitors)}));
   _timeCampaignTxt->SetText(FormatNumber(campaign.timeCampain));
   _tickImg->SetParent(NearestRow(_lstTickPosition->Children(), index), Keep::LocalPose);
   SetStateBtnBuyCampaign();

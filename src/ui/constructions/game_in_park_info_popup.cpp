@@ -102,7 +102,8 @@ void GameInParkInfoPopup::OnOpening(ConstructionType type) {
 void GameInParkInfoPopup::ShowTicket() const {
   _priceTxt->SetText(MoneyText(EconomyManager::CalculatorIncomeGameInPark(*_gameInParkData)));
   _multiplierTxt->SetText(
-      fmt::format("{}+{}%", Common::iconMoney, EconomyManager::CalculatorMultiplierGameInPark(Kind())));
+      Common::iconMoney +
+      Localize("unit_percent_plus", {std::to_string(EconomyManager::CalculatorMultiplierGameInPark(Kind()))}));
 }
 
 void GameInParkInfoPopup::UpdateButtons() {
