@@ -11,6 +11,7 @@
 #include "engine/motion/tween_animation.h"
 #include "engine/pointer/pointer_router.h"
 #include "engine/scene/world.h"
+#include "engine/text/localization.h"
 #include "engine/text/localized_text.h"
 #include "engine/text/text.h"
 #include "state/common.h"
@@ -91,7 +92,7 @@ void CameraHandler::ShowNewIsland() {
   banner->SetActive(true);
   Master::GetChildByName<LocalizedText>(banner, "name island")->SetKey(island.title);
   Master::GetChildByName<Text>(banner, "revenueTxt")
-      ->SetText(fmt::format("{}:{}%", Localize("revenue_upper"), island.multiplier));
+      ->SetText(Localize("unit_revenue_bonus", {std::to_string(island.multiplier)}));
 }
 
 void CameraHandler::OnPopupOpened(ConstructionType type) { _isShowPopup |= CoversThePark(type); }

@@ -122,7 +122,6 @@ local function constructions()
     reveal(collider)
     visit(screen, collider, popup .. "/PopupGroup")
   end
-  -- The back key does not close the restroom's.
   local function close()
     send "CloseAllPopup"
     wait(0.8)

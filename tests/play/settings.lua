@@ -50,7 +50,10 @@ function runs.change()
 
   tap("ChangeLanguageBtn")
   back()
-  assert(not find("SettingInfoPopup/PopupGroup").visible, "the back key leaves the settings or their list open")
+  assert(not find("PopupSettingLanguage/PopupGroup").visible, "the back key leaves the list open")
+  assert(find("SettingInfoPopup/PopupGroup").visible, "the back key closes the settings under their list")
+  back()
+  assert(not find("SettingInfoPopup/PopupGroup").visible, "the back key leaves the settings open")
 end
 
 function runs.again()

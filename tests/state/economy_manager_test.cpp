@@ -235,12 +235,29 @@ TEST_F(EconomyTest, TheStageMeasuresHalfAnHoursIncomeAgainstTheNextIsland) {
   EXPECT_EQ(Economy::GetStateEconomy(8), 4);
 }
 
-TEST_F(EconomyTest, MoneyIsShortenedByPowersOfAThousand) {
-  const std::pair<double, std::string_view> cases[] = {{-2500, "-2,500.00"}, {0, "0.00"},      {999.994, "999.99"},
-                                                       {1000, "1.00k"},      {1.5e6, "1.50M"}, {1e15, "1.00q"},
-                                                       {1e18, "1.00Q"},      {1e33, "1.00d"},  {9.9e41, "990.00D"}};
+TEST_F(EconomyTest, MoneyIsRoundedAndThenShortenedByPowersOfAThousand) {
+  const std::pair<double, std::string_view> cases[] = {
+      {-2500, "-2,500.00"},
+      {0, "0.00"},
+      {999.994, "999.99"},
+      {999.995, "1.00k"},
+      {1000, "1.00k"},
+      {999'994, "999.99k"},
+      {999'999.3, "1.00M"},
+      {1.5e6, "1.50M"},
+      {999'999'999.9, "1.00B"},
+      {999'999'999'999.8, "1.00T"},
+      {1e15, "1.00q"},
+      {1e18, "1.00Q"},
+      {1e33, "1.00d"},
+      {9.9e41, "990.00D"},
+      // Past the last unit, a power of ten keeps the text as short as the units do.
+      {999.999e39, "1.00e42"},
+      {1e42, "1.00e42"},
+      {2.5e57, "2.50e57"},
+      {9.999e99, "1.00e100"},
+  };
   for (const auto& [money, text] : cases) EXPECT_EQ(Economy::ConvertToFormatCurrency(money), text) << money;
-  EXPECT_THAT(Economy::ConvertToFormatCurrency(1e42), testing::MatchesRegex("1(,[0-9]{3}){14}\\.00"));
 }
 
 }  // namespace

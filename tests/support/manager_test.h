@@ -7,6 +7,7 @@
 #include "park/register.h"
 #include "presentation/register.h"
 #include "state/game_data_manager.h"
+#include "support/shipped_files.h"
 #include "support/state_test.h"
 #include "ui/register.h"
 
@@ -19,6 +20,7 @@ class ManagerTest : public StateTest {
     RegisterPresentation(registry);
     RegisterPark(registry);
     RegisterUi(registry);
+    AddShippedFiles(files, {"locale/English/units."});
     files["prelude/test_parts.lua"] = R"lua(
       -- Parts that can each serve as a button, an image and a text.
       function parts(names)

@@ -22,11 +22,12 @@ class PopupTest : public StateTest {
   PopupTest() {
     RegisterPresentation(registry);
     RegisterUi(registry);
-    AddShippedFiles(files, {"scenes/interface/lib/sheet.", "scenes/interface/display.",
-                            "scenes/interface/car_park_popup.", "scenes/interface/entrance_popup.",
-                            "scenes/interface/restroom_popup.", "scenes/interface/attraction_popup.",
-                            "prefabs/Constructions/Ticket", "prefabs/effects/lib/emitters.", "locale/English/kit.",
-                            "locale/English/display.", "locale/English/constructions.", "data/icon_sheets/blank."});
+    AddShippedFiles(
+        files, {"scenes/interface/lib/sheet.", "scenes/interface/display.", "scenes/interface/car_park_popup.",
+                "scenes/interface/entrance_popup.", "scenes/interface/restroom_popup.",
+                "scenes/interface/attraction_popup.", "prefabs/Constructions/Ticket", "prefabs/effects/lib/emitters.",
+                "locale/English/kit.", "locale/English/display.", "locale/English/constructions.",
+                "locale/English/units.", "data/icon_sheets/blank."});
     files["locale/English/test.lua"] =
         "return { Level = 'L', Seats = 'S', Queue = 'Q', First = '1st', Second = '2nd', Third = '3rd', ride = 'Ride' }";
     files["data/lib/developments.lua"] = "return { { title = 'First' }, { title = 'Second' }, { title = 'Third' } }";

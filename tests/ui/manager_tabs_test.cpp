@@ -2,6 +2,7 @@
 #include "engine/widgets/rect.h"
 #include "state/economy_manager.h"
 #include "support/manager_test.h"
+#include "ui/buttons/price_button.h"
 #include "ui/constructions/ticket_building_ui.h"
 #include "ui/manager/manager_tab.h"
 
@@ -29,8 +30,9 @@ class ManagerTabs : public ManagerTest {
     })lua";
   }
 
-  void StartManager() {
-    StartScreens(R"lua(
+  /// With `objects` in the scene too.
+  void StartManager(const std::string& objects = "") {
+    StartScreens(objects + R"lua(
       parts { "NotificationBuildNewGameUI" },
       object "Build Manager" { object "NotificationBuildNewGameInPark" {} },
       object "Sign" { NotificationConstruction { constructionType = "WHEEL" }, object "GroupObj" {} },
@@ -182,15 +184,33 @@ TEST_F(ManagerTabs, GaugesTurnOrangeAtThirtyPercentAndRedAtSeventy) {
 TEST_F(ManagerTabs, TheShortPanelTogglesAndRefreshesEverySecond) {
   StartManager();
   Bus().Send("OpenShortStats");
-  EXPECT_EQ(TextOf("ParkingIncomeTxt"), "0.00/min");
-  Common::AmountCarOccupied = 2;
+  const std::string before = TextOf("AttractionsIncomeTxt");
+  GameDataManager::SetStateBuildNewGame(ConstructionType::WHEEL);
   Wait(1.1);
-  EXPECT_EQ(TextOf("ParkingIncomeTxt"),
-            EconomyManager::ConvertToFormatCurrency(2 * EconomyManager::CalculatorIncomeCarParking()) + "/min");
+  EXPECT_NE(TextOf("AttractionsIncomeTxt"), before);
+  EXPECT_EQ(TextOf("AttractionsIncomeTxt"),
+            EconomyManager::ConvertToFormatCurrency(EconomyManager::CalculatorIncomeAllGameInPark()) + "/min");
   Click("BgEvent");
   EXPECT_FALSE(IsShown("Short/PopupGroup"));
   Bus().Send("OpenShortStats");
   EXPECT_TRUE(IsShown("Short/PopupGroup"));
+}
+
+// The car park is paid its fee every second, however many cars stand in it.
+TEST_F(ManagerTabs, BothParkingLinesShowWhatTheCarParkIsPaidInAMinute) {
+  StartManager(R"(object "Car park" { ConstructionIncome { constructionType = "CAR_PARK" } },)");
+  Common::AmountCarOccupied = 3;
+  Open(ConstructionType::STATS);
+  Bus().Send("OpenShortStats");
+  const double first = GameDataManager::totalMoney;
+  while (GameDataManager::totalMoney == first) Frames();
+  const double before = GameDataManager::totalMoney;
+  Wait(3 * 60 + 0.5);
+  const double perMinute = (GameDataManager::totalMoney - before) / 3;
+  Bus().Send("CarIn");
+  Frames(2);
+  EXPECT_EQ(TextOf("ParkingSpaceEarningsTxt"), MoneyTextWithIcon(perMinute) + " / MIN");
+  EXPECT_EQ(TextOf("ParkingIncomeTxt"), MoneyText(perMinute) + "/min");
 }
 
 }  // namespace

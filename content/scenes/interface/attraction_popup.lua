@@ -33,6 +33,7 @@ local detailButton = kit.button "DetailBtn" {
 local function purchase(icon, flag, sparkle, parts, extras)
   return kit.row(icon .. " row")(with({
     icon = icon, key = "attraction_" .. icon, caption = "", localized = true, names = { caption = parts.content },
+    upperCase = true,
     parts.amount ~= nil and kit.text(parts.amount) {
       place = at.bottom_left(58, 4, 52, 36), style = "label", on = "green", wrap = false,
     },

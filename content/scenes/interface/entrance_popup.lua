@@ -26,7 +26,7 @@ return kit.group "EntranceTicketInfoPopup" {
     },
     kit.row "new booth row" {
       place = at.bottom_strip(24, 112, sheet.MARGIN), icon = "hammer",
-      key = "entrance_build", captionKey = "entrance_build_caption",
+      key = "entrance_build", captionKey = "entrance_build_caption", upperCase = true,
       BuildNewTicketUI {},
       kit.price_button "BuildingBtn" {
         key = "construction_build", icon = "money",

@@ -97,6 +97,21 @@ std::string Localization::Localize(std::string_view key) {
   return std::string(key);
 }
 
+std::string Localize(std::string_view key, std::initializer_list<std::string_view> values) {
+  const std::string pattern = Localize(key);
+  std::string text;
+  for (std::size_t at = 0; at < pattern.size(); ++at) {
+    const int index = pattern[at] == '%' && at + 1 < pattern.size() ? pattern[at + 1] - '1' : -1;
+    if (index >= 0 && index < std::ssize(values)) {
+      text += values.begin()[index];
+      ++at;
+    } else {
+      text += pattern[at];
+    }
+  }
+  return text;
+}
+
 const Localization::Entry* Localization::Find(std::string_view language, std::string_view key) {
   Read();
   const auto texts = _texts.find(language);

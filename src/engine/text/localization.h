@@ -1,5 +1,6 @@
 #pragma once
 
+#include <initializer_list>
 #include <map>
 #include <set>
 #include <string>
@@ -67,6 +68,8 @@ class Localization : public Service<Localization> {
 
 inline Localization& TheLocalization() { return Localization::Current(); }
 inline std::string Localize(std::string_view key) { return TheLocalization().Localize(key); }
+/// The text of a key such as "%1/min", with "%1", "%2" and so on replaced by the values in their order.
+std::string Localize(std::string_view key, std::initializer_list<std::string_view> values);
 
 /// An editor field that holds a key, and is used like a string. A key that the table lacks stops the start; the empty
 /// one stands for no text.

@@ -29,7 +29,7 @@ void AdsController::OnFrame() {
   if (_timeCheckLoad > 0) return;
   _timeCheckLoad = kPollSeconds;
   _isAdsReady = TheMachine().adverts.IsVideoReady();
-  if (_isAdsReady) LogInfo("Is Ads Ready");
+  if (_isAdsReady) LogDebug("Is Ads Ready");
 }
 
 void AdsController::OpenReward(Callback onCompleteShowAd, Callback /*onFailedShowAd*/) {

@@ -3,6 +3,7 @@
 #include "engine/core/message_bus.h"
 #include "engine/machine/machine.h"
 #include "engine/scene/world.h"
+#include "engine/text/localization.h"
 #include "presentation/sound/audio_manager.h"
 #include "progression/boosters/ads_controller.h"
 #include "progression/boosters/offer_rules.h"
@@ -90,7 +91,7 @@ void AdsIncreaseRewardOfflineOrigin::InitPopup(bool isWithoutAds) {
   const std::string amount = Common::iconMoney + " " + MoneyText(_rewardOffline);
   _dialogManager->InitDialog(
       isWithoutAds ? DialogType::REWARD_OFFLINE_WITHOUT_ADS : DialogType::INCREASE_REWARD_OFFLINE,
-      isWithoutAds ? amount : "X2 " + amount, Owned(this, [this] { CompleteShowAds(); }),
+      isWithoutAds ? amount : Localize("unit_doubled", {amount}), Owned(this, [this] { CompleteShowAds(); }),
       Owned(this, [this] { FailedShowAds(); }));
 }
 

@@ -7,6 +7,7 @@
 #include "engine/core/clock.h"
 #include "engine/core/message_bus.h"
 #include "engine/motion/tween.h"
+#include "engine/text/localization.h"
 #include "engine/text/text.h"
 #include "engine/text/unicode.h"
 #include "engine/widgets/button.h"
@@ -138,10 +139,11 @@ void EpicElementDetail::SetBarWidth(float width) const { _bgFillAmountProcessRtf
 void EpicElementDetail::SetDetailDescriptionEpic(const EpicUpgradeUI& tile, int bonus) const {
   const GameInParkData* game = tile.FigureAttraction();
   if (game == nullptr) {
-    _detailTxt->SetText(fmt::format("{} <color=#12EF5E> {}%</color>.", Localize(tile.epicData.description), bonus));
+    _detailTxt->SetText(fmt::format("{} <color=#12EF5E> {}</color>.", Localize(tile.epicData.description),
+                                    Localize("unit_percent", {std::to_string(bonus)})));
   } else if (const std::string_view key = AttractionBonusKey(tile.epicType); !key.empty()) {
-    _detailTxt->SetText(fmt::format("{} <color=#C0E54C>{}</color> <color=#27EB70> {}%</color>", Localize(key),
-                                    Localize(game->titleContent), bonus));
+    _detailTxt->SetText(fmt::format("{} <color=#C0E54C>{}</color> <color=#27EB70> {}</color>", Localize(key),
+                                    Localize(game->titleContent), Localize("unit_percent", {std::to_string(bonus)})));
   }
 }
 

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "engine/core/message_bus.h"
+#include "engine/text/localization.h"
 #include "engine/text/localized_text.h"
 #include "engine/text/text.h"
 #include "engine/widgets/button.h"
@@ -47,7 +48,8 @@ void EpicUpgradeUI::SetupUi() {
   _targetProcessTxt->SetText(at.ProgressText());
   _bgFillAmountProcessRtf->SetSize({at.fill == 0 ? kFigureBarHeight : at.BarWidth(kTileBarWidth), kFigureBarHeight});
   _curLevelTxt->SetText(std::to_string(at.step));
-  _statusInfoTxt->SetText(fmt::format("{}+{}%", EconomyManager::GetIconEpic(epicType), at.bonus));
+  _statusInfoTxt->SetText(EconomyManager::GetIconEpic(epicType) +
+                          Localize("unit_percent_plus", {std::to_string(at.bonus)}));
 }
 
 int EpicUpgradeUI::GetFragment() const {

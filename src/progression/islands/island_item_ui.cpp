@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "engine/core/message_bus.h"
+#include "engine/text/localization.h"
 #include "engine/text/localized_text.h"
 #include "engine/text/text.h"
 #include "engine/widgets/button.h"
@@ -49,7 +50,8 @@ void IslandItemUI::InitItem() {
   Part(row, "YouAreHere").SetActive(index == present);
   _openNewIsLandBtn->GetObject().SetActive(index > present);
   const int percent = isLeftBehind ? 0 : _islandItem->multiplier;
-  Part<Text>(row, "MultiplierTxt").SetText(fmt::format("{} +{}%", Common::iconMoney, percent));
+  Part<Text>(row, "MultiplierTxt")
+      .SetText(Common::iconMoney + " " + Localize("unit_percent_plus", {std::to_string(percent)}));
   ShowPrice();
 }
 

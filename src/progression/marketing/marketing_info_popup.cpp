@@ -9,6 +9,7 @@
 #include "engine/machine/machine.h"
 #include "engine/scene/world.h"
 #include "engine/text/culture.h"
+#include "engine/text/localization.h"
 #include "engine/text/localized_text.h"
 #include "engine/text/text.h"
 #include "engine/widgets/button.h"
@@ -84,7 +85,7 @@ void MarketingInfoPopup::CheckStateCampaign() {
     StartCountdown();
   } else {
     _bgFillAmountImg->SetFill(0);
-    _currentTimeTxt->SetText("0s");
+    _currentTimeTxt->SetText(Localize("unit_seconds", {"0"}));
   }
 }
 
@@ -102,7 +103,7 @@ void MarketingInfoPopup::ShowCampaign(int index) {
   const CampaignData& campaign = Campaign(index);
   _currentIndexCampaign = index;
   _infoCampaignTxt->SetKey(campaign.title);
-  _percentVisitorsTxt->SetText(fmt::format("+{}%", campaign.percentVisitors));
+  _percentVisitorsTxt->SetText(Localize("unit_percent_plus", {std::to_string(campaign.percentVisitors)}));
   _timeCampaignTxt->SetText(FormatNumber(campaign.timeCampain));
   _tickImg->SetParent(NearestRow(_lstTickPosition->Children(), index), Keep::LocalPose);
   SetStateBtnBuyCampaign();
@@ -167,7 +168,8 @@ void MarketingInfoPopup::EndCampaign() const {
 
 void MarketingInfoPopup::UpdateTimeCountDown(int seconds) const {
   const double duration = Campaign(GameDataManager::idMarketingCampaignRunning).timeCampain * kMinute;
-  _currentTimeTxt->SetText(fmt::format("{}m {}s", seconds / kMinute, seconds % kMinute));
+  _currentTimeTxt->SetText(
+      Localize("unit_minutes_seconds", {std::to_string(seconds / kMinute), std::to_string(seconds % kMinute)}));
   _bgFillAmountImg->SetFill(static_cast<float>(seconds / duration));
   _countDownMarketingTxt->SetText(ClockText(seconds));
 }

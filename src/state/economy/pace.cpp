@@ -74,8 +74,8 @@ float EconomyManager::GetTimeSpawnCar() {
     flow += ShareOf(NearestRow(campaigns, GameDataManager::idMarketingCampaignRunning)->percentVisitors) * flow;
   }
   const float interval = 60 / flow;
-  LogInfo("flowCar : {}", flow);
-  LogInfo("duration : {}", interval);
+  LogDebug("flowCar : {}", flow);
+  LogDebug("duration : {}", interval);
   return interval;
 }
 

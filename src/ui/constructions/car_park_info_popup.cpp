@@ -76,10 +76,10 @@ void CarParkInfoPopup::OnOpened() {
 }
 
 void CarParkInfoPopup::ShowFigures() const {
-  _priceTxt->SetText(MoneyText(EconomyManager::CalculatorIncomeCarParking()) + "/s");
+  _priceTxt->SetText(Localize("unit_per_second", {MoneyText(EconomyManager::CalculatorIncomeCarParking())}));
   _parkingSpaceTxt->SetText(std::to_string(State::GetAmountCarSpacing()));
-  _carEntranceTxt->SetText(
-      fmt::format("{}/min", NearestRow(CarParkData().lstCarEntranceDataUpgrade, State::currentLevelParkSpacing)));
+  const int cars = NearestRow(CarParkData().lstCarEntranceDataUpgrade, State::currentLevelParkSpacing);
+  _carEntranceTxt->SetText(Localize("unit_per_minute", {std::to_string(cars)}));
 }
 
 void CarParkInfoPopup::ShowOccupied() const { _occupiedTxt->SetText(std::to_string(Common::AmountCarOccupied)); }

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "engine/text/culture.h"
+#include "engine/text/localization.h"
 #include "engine/text/text.h"
 #include "engine/widgets/scroll_list.h"
 #include "state/data/table.h"
@@ -63,7 +64,7 @@ void EntranceTicketInfoPopup::ShowFigures() const {
   _ticketPriceTxt->SetText(MoneyText(EconomyManager::CalculatorIncomeEntranceTicket()));
   _entranceTicketTxt->SetText(
       fmt::format("{}/{}", State::currentAmountEntranceTicket.Get(), BoothsData().maxLineTicketEntrance));
-  _visitorTxt->SetText(FormatNumber(EconomyManager::CalculatorTotalVisitorInMin()) + "/min");
+  _visitorTxt->SetText(Localize("unit_per_minute", {FormatNumber(EconomyManager::CalculatorTotalVisitorInMin())}));
 }
 
 void EntranceTicketInfoPopup::UpdateButtons() {

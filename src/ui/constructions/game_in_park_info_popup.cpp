@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include "engine/text/culture.h"
+#include "engine/text/localization.h"
 #include "engine/text/localized_text.h"
 #include "engine/text/text.h"
 #include "engine/widgets/button.h"
@@ -101,7 +102,8 @@ void GameInParkInfoPopup::OnOpening(ConstructionType type) {
 void GameInParkInfoPopup::ShowTicket() const {
   _priceTxt->SetText(MoneyText(EconomyManager::CalculatorIncomeGameInPark(*_gameInParkData)));
   _multiplierTxt->SetText(
-      fmt::format("{}+{}%", Common::iconMoney, EconomyManager::CalculatorMultiplierGameInPark(Kind())));
+      Common::iconMoney +
+      Localize("unit_percent_plus", {std::to_string(EconomyManager::CalculatorMultiplierGameInPark(Kind()))}));
 }
 
 void GameInParkInfoPopup::UpdateButtons() {
@@ -110,7 +112,8 @@ void GameInParkInfoPopup::UpdateButtons() {
   } else {
     _upgradeTicketPriceBtn.ShowPrice(EconomyManager::CalculatorCostTicketGameInPark(*_gameInParkData));
   }
-  _inComeTxt->SetText(MoneyText(EconomyManager::CalculatorIncomeGameInParkInMinutes(*_gameInParkData)) + "/min");
+  _inComeTxt->SetText(
+      Localize("unit_per_minute", {MoneyText(EconomyManager::CalculatorIncomeGameInParkInMinutes(*_gameInParkData))}));
   SetFillAmountLevel();
   UpdateSeats();
   UpdateQueue();
@@ -144,7 +147,7 @@ void GameInParkInfoPopup::UpdateSeats() const {
     _upgradeSeatingBtn.ShowPrice(MoneyTextWithIcon(price), CanPay(price) && !isLocked);
   }
   _iconSeatingImg->GetObject().SetActive(isLocked);
-  _contentLockUpgradeSeatingTxt->SetText(isLocked ? fmt::format("Lv{}", unlockLevel) : "");
+  _contentLockUpgradeSeatingTxt->SetText(isLocked ? Localize("unit_level_short", {std::to_string(unlockLevel)}) : "");
   _amountSeatingIncrease->SetText(isAtMaximum ? "" : fmt::format("+{}", _gameInParkData->amountSeatsUpgrade));
   _seatTxt->SetText(std::to_string(State::GetAmountSeatConstruction(Kind())));
 }

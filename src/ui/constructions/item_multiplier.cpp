@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/text/localization.h"
 #include "engine/text/text.h"
 #include "engine/widgets/image.h"
 #include "state/common.h"
@@ -26,7 +27,8 @@ void ItemMultiplier::InitData(const GameInParkData& data) const {
   const MultiplierData& ladder = *data.multiplierData;
   const int level = NearestRow(ladder.lstLevelDevelopment, index);
   levelTxt.SetText(std::to_string(level));
-  multiplierTxt.SetText(fmt::format("{}+{}%", Common::iconMoney, NearestRow(ladder.lstMultiplier, index)));
+  multiplierTxt.SetText(Common::iconMoney +
+                        Localize("unit_percent_plus", {std::to_string(NearestRow(ladder.lstMultiplier, index))}));
   icon.SetSprite(NearestRow(ladder.lstIcon, index));
   const int shownLevel = GameDataManager::GetLevelTicketPriceGame(data.constructionType) + 1;
   icon.GetObject().SetActive(shownLevel >= level);

@@ -4,6 +4,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/pointer/event_trigger.h"
 #include "engine/text/culture.h"
 #include "engine/text/localization.h"
 #include "engine/text/text.h"
@@ -15,6 +16,7 @@
 #include "state/game_data_manager.h"
 #include "state/messages.h"
 #include "ui/buttons/price_button.h"
+#include "ui/popup/close_stack.h"
 
 namespace cove {
 namespace {
@@ -26,7 +28,10 @@ constexpr Color kGreen = Color::FromBytes(105, 214, 70);
 constexpr Vec2 kMiddleOfFace{0, 4};
 
 const RestroomData& Restroom() { return *State::Instance->restroomData; }
-bool IsAtLastLevel() { return State::currentLevelRestroom >= Restroom().LevelMax - 1; }
+/// The stored level is the one shown: a new park has level 1, as every other construction shows its first level,
+/// and the last level that can be bought is one below `LevelMax`.
+int HighestLevel() { return Restroom().LevelMax - 1; }
+bool IsAtLastLevel() { return State::currentLevelRestroom >= HighestLevel(); }
 bool HasAllToilets() { return State::currentToilet >= Restroom().MaxToilet; }
 double LevelPrice() { return Restroom().CostBase * std::pow(Restroom().Rate, State::currentLevelRestroom.Get()); }
 double ToiletPrice() { return NearestRow(Restroom().LstPriceToilet, State::currentToilet); }
@@ -47,6 +52,8 @@ void RestroomInfoPopup::Offering::ShowMaximum() const {
 
 void RestroomInfoPopup::OnFirstRun() {
   SetUpPopup();
+  _bgClosePopup = &Find("BgClosePopup");
+  _bgClosePopup->Add<EventTrigger>().On(Trigger::Click, this, [this] { ClosePopup(); });
   _currentLevelTxt = Find<Text>("CurrentLevelTxt");
   _restroomTxt = Find<Text>("RestroomTxt");
   _bgFillAmountLevelImg = Find<Image>("BgFillAmount");
@@ -57,13 +64,15 @@ void RestroomInfoPopup::OnFirstRun() {
 void RestroomInfoPopup::InitPopup(ConstructionType type) {
   if (type != kRestroom) return;
   Show();
+  _bgClosePopup->SetActive(true);
+  CloseStack::Push(*_closePopupBtn);
   ListenWhileOpen(ConstString::EventTotalMoneyChange, [this] { UpdateStateUpgradeButton(); });
   ListenWhileOpen(ConstString::CloseAllPopup, [this] { ClosePopup(); });
   ListenWhileOpen(MessageName::Upgrade(kRestroom, UpgradeType::_UPGRADE_REDUCE_TIME), &CallbackUpgradeReduceTimeUse);
   ListenWhileOpen(MessageName::Upgrade(kRestroom, UpgradeType::_UPGRADE_SEATING), &CallbackBuyNewTolet);
 
-  Find<Text>("MaxLevelTxt")->SetText(fmt::format("LEVEL {}", Restroom().LevelMax));
-  Find<Text>("DurationTxt")->SetText("12S");
+  Find<Text>("MaxLevelTxt")->SetText(Localize("unit_level_upper", {std::to_string(HighestLevel())}));
+  Find<Text>("DurationTxt")->SetText(Localize("unit_seconds_upper", {"12"}));
   UpdateStateUpgradeButton();
 }
 
@@ -73,9 +82,9 @@ void RestroomInfoPopup::UpdateStateUpgradeButton() const {
   } else {
     _level.ShowPrice(MoneyText(LevelPrice()), CanPay(LevelPrice()));
   }
-  const int shownLevel = State::currentLevelRestroom + 1;
-  _currentLevelTxt->SetText(fmt::format("LEVEL {}", shownLevel));
-  _bgFillAmountLevelImg->SetFill(static_cast<float>(shownLevel) / static_cast<float>(Restroom().LevelMax));
+  const int level = State::currentLevelRestroom;
+  _currentLevelTxt->SetText(Localize("unit_level_upper", {std::to_string(level)}));
+  _bgFillAmountLevelImg->SetFill(static_cast<float>(level) / static_cast<float>(HighestLevel()));
 
   if (HasAllToilets()) {
     _toilet.ShowMaximum();
@@ -83,6 +92,13 @@ void RestroomInfoPopup::UpdateStateUpgradeButton() const {
     _toilet.ShowPrice(FormatNumber(ToiletPrice()), CanPay(ToiletPrice()));
   }
   _restroomTxt->SetText(fmt::format("{}/8", State::currentToilet.Get()));
+}
+
+void RestroomInfoPopup::ClosePopup() {
+  if (!IsOpen()) return;
+  CloseStack::Remove(*_closePopupBtn);
+  _bgClosePopup->SetActive(false);
+  Popup::ClosePopup();
 }
 
 void RestroomInfoPopup::CallbackUpgradeReduceTimeUse() {

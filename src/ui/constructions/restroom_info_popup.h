@@ -7,9 +7,12 @@ namespace cove {
 class Image;
 class Text;
 
-/// Sells the restroom's levels and toilets, which show nowhere else. It has no transition, backdrop or sound, and the
-/// back key does not close it.
+/// Sells the restroom's levels and toilets, which show nowhere else. It has no transition or sound. Like the other
+/// sheets, it lies over a backdrop that closes it, and the back key closes it.
 class RestroomInfoPopup final : public Popup {
+ public:
+  void ClosePopup() override;
+
  private:
   /// A white button that is tinted, and says "max" in place of its price.
   struct Offering {
@@ -27,6 +30,7 @@ class RestroomInfoPopup final : public Popup {
   static void CallbackUpgradeReduceTimeUse();
   static void CallbackBuyNewTolet();
 
+  Handle<Object> _bgClosePopup;
   Handle<Text> _currentLevelTxt;
   Handle<Text> _restroomTxt;
   Handle<Image> _bgFillAmountLevelImg;

@@ -75,7 +75,8 @@ bool TicketBuildingUI::IsAtMaximum() const { return _currentLevel >= ticketBuild
 void TicketBuildingUI::ShowLevel() const { _levelBuildingTxt->SetKey(fmt::format("level#{}", _currentLevel + 1)); }
 
 void TicketBuildingUI::ShowVisitors() {
-  const std::string rate = FormatNumber(EconomyManager::GetClientAttendedInTimeTicketEntrance(indexBuilding)) + "/min";
+  const std::string rate =
+      Localize("unit_per_minute", {FormatNumber(EconomyManager::GetClientAttendedInTimeTicketEntrance(indexBuilding))});
   _userAttendedInfo->SetKey("client_attack_to#" + rate);
   _userAttendedInfo->Get<Text>()->SetText(Localize("client_attack_to") + rate);
 }

@@ -10,6 +10,7 @@
 #include "state/usage_analytics.h"
 #include "ui/buttons/click.h"
 #include "ui/buttons/price_button.h"
+#include "ui/popup/close_stack.h"
 #include "ui/popup/parts.h"
 
 namespace cove {
@@ -36,13 +37,16 @@ void DialogRate::OnFirstRun() {
   }
   _submitRateBtn = &Part<Button>(root, "SubmitRateBtn");
   _submitRateBtn->Clicked().Subscribe(this, [this] { RateGame(); });
-  Part<Button>(root, "ClosePopup").Clicked().Subscribe(this, [this] { ClosePopup(); });
+  _closePopup = &Part<Button>(root, "ClosePopup");
+  _closePopup->Clicked().Subscribe(this, [this] { ClosePopup(); });
   Bus().Listen(ConstString::EventOpenRatePopup, this, &DialogRate::OpenRatePopup, Takes::NextFrame);
 }
 
 void DialogRate::OpenRatePopup() {
   UsageAnalytics::LogDialogRateGame(++GameDataManager::amountOpenPopupRate);
   ShowStars(0);
+  // The back key closes it, as its close button does.
+  CloseStack::Push(*_closePopup);
   _dialog->SetActive(true);
 }
 
@@ -74,6 +78,7 @@ void DialogRate::RateGame() {
 
 void DialogRate::ClosePopup() const {
   PlayClick();
+  CloseStack::Remove(*_closePopup);
   _dialog->SetActive(false);
 }
 

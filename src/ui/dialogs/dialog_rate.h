@@ -34,6 +34,7 @@ class DialogRate final : public Component {
   Handle<Object> _dialog;
   std::array<Handle<Image>, 5> _starImages;
   Handle<Button> _submitRateBtn;
+  Handle<Button> _closePopup;
   int _rateStar = 0;
   /// The store page; while it is empty nothing is opened.
   std::string _url;

@@ -5,6 +5,7 @@
 #include "engine/core/random.h"
 #include "engine/machine/input.h"
 #include "engine/scene/world.h"
+#include "engine/text/localization.h"
 #include "engine/text/text.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/rect.h"
@@ -55,7 +56,7 @@ void GamePlayUI::OnFirstRun() {
   _constructionManager = &ScenePart("ConstructionManager");
   _handSkipTut = &Part(canvas, "HandSkipTut");
   _indexDefaultTotalGem = _totalGemBtn->SiblingIndex();
-  ScenePart<Text>("OfflineTimeTxt").SetText("5H");
+  ShowOfflineAllowance();
 
   if (Object* cover = TheWorld().Find("LoadingAnim")) {
     Master::WaitAndDo(cover, kLoadingCoverSeconds, [cover] { cover->SetActive(false); });
@@ -84,6 +85,7 @@ void GamePlayUI::ListenToMessages() {
   };
   listen(ConstString::EventTotalMoneyChange, &GamePlayUI::HandleCallbackTotalMoneyChange);
   listen(ConstString::EventTotalGoldChange, &GamePlayUI::HandleCallbackTotalGoldChange);
+  listen(ConstString::ChangeLanguage, &GamePlayUI::ShowOfflineAllowance);
   listen(ConstString::GoFishingEvent, &RewardGoldEvent);
   listen(ConstString::GoCatchChickenEvent, &RewardGoldEvent);
   listen(ConstString::IncreaseAdditionalMoney, &RewardMoneyEvent);
@@ -103,6 +105,11 @@ void GamePlayUI::OnFrame() {
 void GamePlayUI::HandleCallbackTotalMoneyChange() {
   _totalMoneyTxt->SetText(MoneyTextWithIcon(GameDataManager::totalMoney));
   _totalMoneyBtnRtf->SetSize({_totalMoneyTxt->PreferredSize(kUnbounded).x + kMoneyCounterMargin, kMoneyCounterHeight});
+}
+
+void GamePlayUI::ShowOfflineAllowance() {
+  constexpr std::string_view kHours = "5";
+  ScenePart<Text>("OfflineTimeTxt").SetText(Localize("unit_hours_upper", {kHours}));
 }
 
 void GamePlayUI::HandleCallbackTotalGoldChange() {

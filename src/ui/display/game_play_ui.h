@@ -64,6 +64,8 @@ class GamePlayUI final : public Component {
   void ListenToMessages();
   void HandleCallbackTotalMoneyChange();
   void HandleCallbackTotalGoldChange();
+  /// The five hours for which the park earns while the game is closed, in the language of the moment.
+  static void ShowOfflineAllowance();
   static void RewardGoldEvent();
   static void RewardMoneyEvent(Vec3 position);
   void CallBackEnableFreeCheckIn();

@@ -6,10 +6,13 @@
 // The incomes per minute that both statistics screens show.
 namespace cove {
 
+inline constexpr double kSecondsPerMinute = 60;
+
 inline double EntranceEarnings() {
   return EconomyManager::CalculatorIncomeEntranceTicket() * EconomyManager::CalculatorTotalVisitorInMin();
 }
 
-inline double ParkingEarnings() { return EconomyManager::CalculatorIncomeCarParking() * Common::AmountCarOccupied; }
+/// The car park is paid its fee every second, however many cars are parked.
+inline double ParkingEarnings() { return EconomyManager::CalculatorIncomeCarParking() * kSecondsPerMinute; }
 
 }  // namespace cove

@@ -2,6 +2,7 @@
 
 #include "engine/scene/world.h"
 #include "engine/text/culture.h"
+#include "engine/text/localization.h"
 #include "engine/text/localized_text.h"
 #include "engine/text/text.h"
 #include "engine/widgets/button.h"
@@ -37,10 +38,11 @@ void GameInParkStatsUI::Refresh() {
       .SetText(std::to_string(GameDataManager::GetLevelTicketPriceGame(game.constructionType) + 1));
   Part<Text>(GetObject(), "ValueTxt").SetText(MoneyTextWithIcon(ticket));
   Part<Text>(GetObject(), "CapacityTxt")
-      .SetText(Common::iconMoney + FormatNumber(EconomyManager::GetCapacityConstruction(game)) + "/min");
+      .SetText(Common::iconMoney +
+               Localize("unit_per_minute", {FormatNumber(EconomyManager::GetCapacityConstruction(game))}));
 
   const double earnings = EconomyManager::CalculatorIncomeGameInParkInMinutes(game);
-  Part<Text>(GetObject(), "ProfitTxt").SetText(MoneyTextWithIcon(earnings) + "/min");
+  Part<Text>(GetObject(), "ProfitTxt").SetText(Localize("unit_per_minute", {MoneyTextWithIcon(earnings)}));
 
   // An empty key would leave the last label standing.
   Part<Text>(GetObject(), "StatusProfitTxt").SetText("");

@@ -2,6 +2,7 @@
 
 #include "engine/core/clock.h"
 #include "engine/core/message_bus.h"
+#include "engine/text/localization.h"
 #include "engine/text/text.h"
 #include "engine/widgets/button.h"
 #include "state/const_string.h"
@@ -12,7 +13,7 @@
 namespace cove {
 namespace {
 
-std::string PerMinute(double money) { return MoneyText(money) + "/min"; }
+std::string PerMinute(double money) { return Localize("unit_per_minute", {MoneyText(money)}); }
 
 }  // namespace
 

@@ -1,6 +1,7 @@
 #include "ui/manager/stats_info_popup.h"
 
 #include "engine/scene/world.h"
+#include "engine/text/localization.h"
 #include "engine/text/text.h"
 #include "engine/widgets/image.h"
 #include "state/data/car_park_content.h"
@@ -35,7 +36,7 @@ Color ColorOfLoad(int taken, int places) {
   return percent < kCrowdedPercent ? kBusy : kCrowded;
 }
 
-std::string MoneyPerMinute(double money) { return MoneyTextWithIcon(money) + " / MIN"; }
+std::string MoneyPerMinute(double money) { return Localize("unit_per_minute_upper", {MoneyTextWithIcon(money)}); }
 
 }  // namespace
 
@@ -102,7 +103,7 @@ void StatsInfoPopup::InitDescription() const {
 
   const int cars = NearestRow(GameDataManager::Instance->carParkContent->lstCarEntranceDataUpgrade,
                               GameDataManager::currentLevelParkSpacing);
-  _visitorRateTxt->SetText(std::to_string(kGuestsPerCar * cars) + " / MIN");
+  _visitorRateTxt->SetText(Localize("unit_per_minute_upper", {std::to_string(kGuestsPerCar * cars)}));
 
   int seats = 0;
   for (const GameInParkData* game : GameDataManager::GetListGameInParkActive()) {

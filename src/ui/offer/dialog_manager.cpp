@@ -15,6 +15,7 @@
 #include "state/game_data_manager.h"
 #include "state/master.h"
 #include "ui/buttons/click.h"
+#include "ui/popup/close_stack.h"
 #include "ui/popup/parts.h"
 
 namespace cove {
@@ -78,8 +79,13 @@ void DialogManager::InitDialog(DialogType dialogType, const std::string& content
 
 void DialogManager::InitDialogFollowType(DialogType dialogType, const std::string& content) {
   const Panel& panel = kPanels.at(static_cast<std::size_t>(dialogType));
-  if (_dialogChild) _dialogChild->SetActive(false);
+  if (_dialogChild) {
+    _dialogChild->SetActive(false);
+    CloseStack::Remove(Part<Button>(*_dialogChild, "NoBtn"));
+  }
   _dialogChild = _dialog->Find(panel.name);
+  // The back key declines.
+  CloseStack::Push(Part<Button>(*_dialogChild, "NoBtn"));
 
   if (panel.showsContent) Part<Text>(*_dialogChild, "RewardTxt").SetText(content);
   if (dialogType == DialogType::INCREASE_SPEED_GAME) {
@@ -126,6 +132,7 @@ void DialogManager::Hide() {
   if (answerOpenedAnother) return;
   _dialog->SetActive(false);
   _dialogChild->SetActive(false);
+  CloseStack::Remove(Part<Button>(*_dialogChild, "NoBtn"));
   Bus().Unlisten(ConstString::CloseAllPopup, this, &DialogManager::HandlerBtnNoDialog, Takes::NextFrame);
   isShow = false;
 }

@@ -1,6 +1,7 @@
 #include "ui/settings/currency_info_popup.h"
 
 #include "state/const_string.h"
+#include "ui/popup/close_stack.h"
 
 namespace cove {
 
@@ -10,7 +11,14 @@ void CurrencyInfoPopup::OnFirstRun() {
 }
 
 void CurrencyInfoPopup::InitPopup(ConstructionType type) {
-  if (type == ConstructionType::CURRENCY_FORMAT) Show();
+  if (type != ConstructionType::CURRENCY_FORMAT) return;
+  CloseStack::Push(*_closePopupBtn);
+  Show();
+}
+
+void CurrencyInfoPopup::ClosePopup() {
+  CloseStack::Remove(*_closePopupBtn);
+  Popup::ClosePopup();
 }
 
 }  // namespace cove

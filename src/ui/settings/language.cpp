@@ -11,6 +11,7 @@
 #include "state/const_string.h"
 #include "state/game_data_manager.h"
 #include "ui/buttons/click.h"
+#include "ui/popup/close_stack.h"
 #include "ui/popup/parts.h"
 
 namespace cove {
@@ -40,9 +41,19 @@ void PopupSettingLanguage::GetAllButtonLanguage() {
   }
 }
 
+void PopupSettingLanguage::OpenPopup() const {
+  CloseStack::Push(*_closePopup);
+  _popupGroup->SetActive(true);
+}
+
 void PopupSettingLanguage::ClosePopup() const {
   PlayClick();
   Hide();
+}
+
+void PopupSettingLanguage::Hide() const {
+  CloseStack::Remove(*_closePopup);
+  _popupGroup->SetActive(false);
 }
 
 void PopupSettingLanguage::ChangeLanguage(const std::string& lang) const {

@@ -16,10 +16,11 @@ class PopupSettingLanguage final : public Component {
  public:
   std::vector<Handle<Button>> lstBtnLange;
 
-  void OpenPopup() const { _popupGroup->SetActive(true); }
+  /// Takes the top of the close stack, so that the back key closes the list before the settings.
+  void OpenPopup() const;
   void ClosePopup() const;
   /// Closes without a sound.
-  void Hide() const { _popupGroup->SetActive(false); }
+  void Hide() const;
 
   void ChangeLanguage(const std::string& lang) const;
   /// Leaves the tick where it is for a language that has no button.

@@ -14,6 +14,7 @@
 #include "state/game_data_manager.h"
 #include "state/master.h"
 #include "ui/buttons/click.h"
+#include "ui/popup/close_stack.h"
 #include "ui/settings/language.h"
 
 namespace cove {
@@ -52,7 +53,8 @@ void SettingInfoPopup::OnFirstRun() {
   _soundImg->Get<Button>()->Clicked().Subscribe(this, [this] { HandlerSound(); });
   Find<Button>("ChangeLanguageBtn")->Clicked().Subscribe(this, [this] { OpenPopupSettingLanguage(); });
   Find<Button>("Yes")->Clicked().Subscribe(this, [this] { ChooseQuality(); });
-  Find<Button>("No")->Clicked().Subscribe(this, [this] { DisableSelectQuality(); });
+  _noBtn = Find<Button>("No");
+  _noBtn->Clicked().Subscribe(this, [this] { DisableSelectQuality(); });
   _slider->Changed().Subscribe(this, [this](float value) { ChangeQuality(value); });
   SetupDataQuality();
 
@@ -64,14 +66,15 @@ void SettingInfoPopup::InitPopup(ConstructionType type) {
   if (type != ConstructionType::SETTING) return;
   OpenPopup();
   SetupData();
-  // The back key may have left the question unanswered, with the slider on a rate that is not in force.
-  _dialogQuality->SetActive(false);
+  // "CloseAllPopup" may have left the question unanswered, with the slider on a rate that is not in force.
+  AskAboutMemory(false);
   _slider->SetValueSilently(static_cast<float>(StoredOption()));
 }
 
 void SettingInfoPopup::ClosePopup() {
   ScreenPopup::ClosePopup();
   _popupSettingLanguage->Hide();
+  CloseStack::Remove(*_noBtn);
 }
 
 void SettingInfoPopup::SetupData() const {
@@ -115,21 +118,31 @@ void SettingInfoPopup::ChangeQuality(float value) {
   if (HasMemoryFor(_optionSelectQuality)) {
     ApplyOption(_optionSelectQuality);
   } else {
-    _dialogQuality->SetActive(true);
+    AskAboutMemory(true);
   }
 }
 
 void SettingInfoPopup::ChooseQuality() {
   PlayClick();
-  _dialogQuality->SetActive(false);
+  AskAboutMemory(false);
   _slider->SetValue(static_cast<float>(_optionSelectQuality));
   ApplyOption(_optionSelectQuality);
 }
 
 void SettingInfoPopup::DisableSelectQuality() {
   PlayClick();
-  _dialogQuality->SetActive(false);
+  AskAboutMemory(false);
   _slider->SetValue(static_cast<float>(_optionDefaultQuality));
+}
+
+void SettingInfoPopup::AskAboutMemory(bool asks) const {
+  // The back key answers "No".
+  if (asks) {
+    CloseStack::Push(*_noBtn);
+  } else {
+    CloseStack::Remove(*_noBtn);
+  }
+  _dialogQuality->SetActive(asks);
 }
 
 int SettingInfoPopup::CalculatorFpsFromOption(int option) { return kFrameRates.at(option); }

@@ -36,6 +36,8 @@ class SettingInfoPopup final : public ScreenPopup {
   void OnFirstRun() override;
   void InitPopup(ConstructionType type) override;
 
+  /// Shows or hides the question about memory, which the back key answers first.
+  void AskAboutMemory(bool asks) const;
   static int StoredOption();
   static void ApplyOption(int option);
 
@@ -45,6 +47,7 @@ class SettingInfoPopup final : public ScreenPopup {
   Handle<Image> _iconFlag;
   Handle<Slider> _slider;
   Handle<Object> _dialogQuality;
+  Handle<Button> _noBtn;
   int _optionSelectQuality = 0;
   /// The option that was stored when the scene began.
   int _optionDefaultQuality = 0;

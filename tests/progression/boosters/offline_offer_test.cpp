@@ -1,10 +1,13 @@
 #include "progression/boosters/booster_test.h"
+#include "support/shipped_files.h"
 
 namespace cove {
 namespace {
 
 class OfflineOffer : public BoosterTest {
  protected:
+  OfflineOffer() { AddShippedFiles(files, {"locale/English/units."}); }
+
   /// Starts an hour after the last exit.
   void StartOffer() {
     save.values["TimeExitApp"] = std::string("2027-01-01T11:00:00+00:00");

@@ -18,7 +18,7 @@ class FiguresTest : public PopupTest {
   FiguresTest() {
     RegisterFigures(registry);
     AddShippedFiles(files, {"scenes/interface/figures/", "prefabs/EpicUpgrade/", "prefabs/eggs/", "models/eggs/",
-                            "data/icon_sheets/figures.", "locale/English/figure_screens."});
+                            "data/icon_sheets/figures.", "locale/English/figure_screens.", "locale/English/units."});
     files["locale/English/figures.lua"] =
         "return { pet = 'Pet', walk = 'Walk', reduce_the_upgrade_cost_for = 'Cheaper', increase_the_profit = 'Richer',"
         "increase_speed_of = 'Faster' }";

@@ -67,7 +67,7 @@ TEST_F(PurchaseTest, EachEndsAtItsMaximumWhereNotEvenARequestIsCharged) {
       {WHEEL, "IncreaseSeatingBtn", "WHEEL_UPGRADE_SEATING", "MaxSeatTxt", "SeatTxt", "12"},
       {WHEEL, "IncreaseQueueBtn", "WHEEL_UPGRADE_QUEUE", "MaxQueueTxt", "AmountQueueIncreaseTxt", ""},
       {RESTROOM, "UpgradeRestroomBtn", "RESTROOM_UPGRADE_REDUCE_TIME", "UpgradeRestroomPriceTxt",
-       "RestroomInfoPopup/CurrentLevelTxt", "LEVEL 5"},
+       "RestroomInfoPopup/CurrentLevelTxt", "LEVEL 4"},
       {RESTROOM, "BuildToletBtn", "RESTROOM_UPGRADE_SEATING", "BuildToletPriceTxt", "BuildToletPriceTxt", "MAX"},
   };
   StartWith(1e9);
@@ -85,6 +85,20 @@ TEST_F(PurchaseTest, EachEndsAtItsMaximumWhereNotEvenARequestIsCharged) {
     Bus().Send(ConstString::CloseAllPopup);
     Wait(0.4);
   }
+}
+
+// A new park's restroom has level 1, and of the five levels of the data four can be had: 1 to 4.
+TEST_F(PurchaseTest, TheRestroomCountsItsLevelsAsTheOtherSheetsDo) {
+  StartWith(1e9);
+  Open(RESTROOM);
+  EXPECT_EQ(TextOf("RestroomInfoPopup/CurrentLevelTxt"), "LEVEL 1");
+  EXPECT_EQ(TextOf("RestroomInfoPopup/MaxLevelTxt"), "LEVEL 4");
+  EXPECT_FLOAT_EQ(Named<Image>("RestroomInfoPopup/BgFillAmount").Fill(), 0.25F);
+  Tap("UpgradeRestroomBtn");
+  EXPECT_EQ(TextOf("RestroomInfoPopup/CurrentLevelTxt"), "LEVEL 2");
+  for (int taps = 0; taps < 5; ++taps) Tap("UpgradeRestroomBtn");
+  EXPECT_EQ(TextOf("RestroomInfoPopup/CurrentLevelTxt"), "LEVEL 4");
+  EXPECT_FLOAT_EQ(Named<Image>("RestroomInfoPopup/BgFillAmount").Fill(), 1);
 }
 
 TEST_F(PurchaseTest, QuestsOnlyHearOfNewRecords) {

@@ -41,15 +41,18 @@ TEST_F(GamePlayUiTest, TheBackKeyClosesTheLatestPopupUnlessItIsHeldBack) {
   Common::IsUseMachine = true;
   PressBack();
   Common::IsUseMachine = false;
-  EXPECT_TRUE(IsShown("ParkingInfoPopup/PopupGroup"));
+  EXPECT_TRUE(IsShown("RestroomInfoPopup/PopupGroup"));
 
+  PressBack();
+  EXPECT_FALSE(IsShown("RestroomInfoPopup/PopupGroup"));
+  EXPECT_TRUE(IsShown("ParkingInfoPopup/PopupGroup"));
   PressBack();
   EXPECT_FALSE(IsShown("ParkingInfoPopup/PopupGroup"));
   EXPECT_TRUE(IsShown("GameInParkInfoPopup/PopupGroup"));
   PressBack();
   PressBack();
   EXPECT_FALSE(IsShown("GameInParkInfoPopup/PopupGroup"));
-  EXPECT_TRUE(IsShown("RestroomInfoPopup/PopupGroup"));
+  EXPECT_TRUE(Common::LstBtnClose.empty());
 }
 
 TEST_F(GamePlayUiTest, OneCatchInFiveGivesASecondGold) {

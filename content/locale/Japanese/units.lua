@@ -1,0 +1,16 @@
+-- Numbers with their units and labels, as the game writes them. %1 and %2 stand for the numbers.
+return {
+  unit_per_minute = "%1/分",
+  unit_per_minute_upper = "%1 / 分",
+  unit_per_second = "%1/秒",
+  unit_level_short = "Lv%1",
+  unit_hours_upper = "%1時間",
+  unit_level_upper = "レベル %1",
+  unit_seconds_upper = "%1秒",
+  unit_minutes_seconds = "%1分%2秒",
+  unit_seconds = "%1秒",
+  unit_doubled = "×2 %1",
+  unit_revenue_bonus = "収入ボーナス：%1%",
+  unit_percent_plus = "+%1%",
+  unit_percent = "%1%",
+}
