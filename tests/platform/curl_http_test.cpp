@@ -27,7 +27,8 @@ TEST_F(CurlHttpTest, GivesTheHeaderOfAnyAnswerWithoutWaitingForItsBody) {
 TEST_F(CurlHttpTest, GivesNothingForABadAnswer) {
   for (const char* answer : {"", "\x01\xff noise\r\nDate: today\r\n\r\n", "HTTP/1.1 200 OK\r\nDate: tod",
                              "HTTP/1.1 500 Oops\r\nUpdate: today\r\n\r\nDate: today\r\n"}) {
-    EXPECT_EQ(http.GetHeader(LoopbackServer(answer, true).Address(), "date", kEndless), std::nullopt) << answer;
+    EXPECT_EQ(http.GetHeader(LoopbackServer(answer, {.hangsUp = true}).Address(), "date", kEndless), std::nullopt)
+        << answer;
   }
 }
 
