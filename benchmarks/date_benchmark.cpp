@@ -9,12 +9,13 @@ namespace cove {
 namespace {
 
 /// How long the frames around a resume hold the main thread while the date is asked of a server on loopback: one that
-/// never answers, or one that sends its answer a byte each 20 ms. Each round is a resume and the 60 frames after it.
-void DateAtResume(benchmark::State& state, std::string answer, std::chrono::milliseconds trickle) {
+/// never answers, or one that sends its answer a byte each 20 ms; and, as the yardstick, with no server to ask. Each
+/// round is a resume and the 60 frames after it.
+void DateAtResume(benchmark::State& state, std::optional<std::string> answer, std::chrono::milliseconds trickle) {
   constexpr int kFramesAfter = 60;
-  const LoopbackServer server(std::move(answer), {.trickle = trickle});
+  const LoopbackServer server(answer.value_or(""), {.trickle = trickle});
   CurlHttp http;
-  FullPark park(0, {.engine = {.dateAddress = server.Address()}, .http = &http});
+  FullPark park(0, {.engine = {.dateAddress = answer ? server.Address() : ""}, .http = &http});
   Timings resumes;
   Timings frames;
   for ([[maybe_unused]] const auto round : state) {
@@ -30,6 +31,9 @@ void DateAtResume(benchmark::State& state, std::string answer, std::chrono::mill
       {"frame_worst_ms", frames.clock.Most()},
   };
 }
+BENCHMARK_CAPTURE(DateAtResume, no_server, std::nullopt, std::chrono::milliseconds(0))
+    ->Iterations(20)
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(DateAtResume, silent, std::string(), std::chrono::milliseconds(0))
     ->Iterations(20)
     ->Unit(benchmark::kMillisecond);
