@@ -10,9 +10,14 @@ namespace {
 
 std::filesystem::path InProject(std::string_view path) { return std::filesystem::path(COVE_PROJECT_FOLDER) / path; }
 
+SessionOptions OnShippedContent(SessionOptions options) {
+  options.contentFolder = InProject("content");
+  return options;
+}
+
 }  // namespace
 
-FullPark::FullPark(int guests) : _session({.contentFolder = InProject("content")}) {
+FullPark::FullPark(int guests, SessionOptions options) : _session(OnShippedContent(std::move(options))) {
   Script script;
   DefineAllFunctions(script, _session);
   script.Run(InProject("benchmarks/full_park.lua"), {std::to_string(guests)});

@@ -9,10 +9,11 @@ class FullPark {
  public:
   static constexpr int kCrowd = 270;
 
-  /// Plays until the park holds that many guests.
-  explicit FullPark(int guests = kCrowd);
+  /// Plays until the park holds that many guests; with 0, only until it is loaded.
+  explicit FullPark(int guests = kCrowd, SessionOptions options = {});
 
   void Step() { _session.RunFrames(1); }
+  void Suspend(std::chrono::duration<double> absence) { _session.Suspend(absence); }
   static int GuestCount();
 
  private:

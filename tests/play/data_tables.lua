@@ -26,6 +26,10 @@ assert(boosters.valueRevenue == 2 and boosters.valueSpeedGameInPark == 2 and boo
 local percents = coaster.multiplierData.lstMultiplier
 assert(percents[1] == percents[2], "the popup announces the second development's percent for the first")
 assert(assets("EpicMachineData")[1].lstMachineData[1].price == 120)
+for _, machine in ipairs(assets("EpicMachineData")[1].lstMachineData) do
+  local shown = machine.EpicMachineType == "SPECIAL_MACHINE" or machine.CollectorEpic == 0
+  assert(shown, "the normal machine's popup has no line for its collector fragments")
+end
 
 -- No roll of the investor, however lucky the figure makes it, falls off the table and pays nothing.
 local rolls = boosters.lstInvestorRewardPercent

@@ -222,10 +222,26 @@ TEST_F(GameDataManagerTest, FaultyDataStopsTheStart) {
       {"data.restroomData.MaxToilet = 4", "each toilet needs a price"},
       {"data.questData.lstQuest[1].target = '3  6'", "single blanks"},
       {"data.questData.lstQuest[1].reward = '100'", "each target needs one reward"},
+      // A price, a duration or a count that cannot be right.
+      {"wheel.priceBuilding = '-4000'", "GameInParkData > priceBuilding: expected the text of a price of 0 or more"},
+      {"wheel.LevelUpgradeData.lstPriceUpgradeQueue[2] = '-40'", "lstPriceUpgradeQueue > item 2: expected the text"},
+      {"wheel.LevelUpgradeData.lstPriceUpgradeSeatsData[1].price = '-100'", "price: a price cannot be below 0"},
+      {"wheel.seatsDefault = -4", "seatsDefault: expected 0 or more, found the number -4"},
+      {"data.restroomData.LstPriceToilet[3] = -30", "LstPriceToilet > item 3: expected 0 or more"},
+      {"data.ticketBuildingData.lstTicketBuilding[2].PriceBuild = -500", "PriceBuild: expected 0 or more"},
+      {"data.islandData.lstIslandData[2].price = -8000", "price: expected 0 or more"},
+      {"data.lstMarketingCampaignData.lstMarketingCampaignData[1].timeCampain = -1", "timeCampain: expected 0"},
+      {"data.adsBoosterData.timeRevenue = -120", "timeRevenue: expected 0 or more"},
+      {"data.epicMachineData.lstMachineData[1].price = -120", "price: expected 0 or more"},
+      {"data.epicMachineData.lstMachineData[2].NormalEpic = -4", "NormalEpic: expected 0 or more"},
+      {"data.carParkContent.guardCameraPrice = -900", "guardCameraPrice: expected 0 or more"},
+      {"data.questData.lstQuest[1].reward = '100 -5'", "reward: a reward cannot be below 0"},
   };
   for (const auto& [change, fault] : cases) {
     dataChanges = change;
-    EXPECT_THAT(StartFault(WithManagers("")), testing::HasSubstr(fault));
+    const std::string message = StartFault(WithManagers(""));
+    EXPECT_THAT(message, testing::HasSubstr(fault));
+    EXPECT_THAT(message, testing::StartsWith("lib/test_managers.lua:")) << change;
   }
 }
 

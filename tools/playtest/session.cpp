@@ -13,8 +13,8 @@ Session::Session(const SessionOptions& options)
     : _lock(options.saveFolder.empty() ? _scratch.emplace().Path() : options.saveFolder),
       _device(options.device),
       _classes(GameClasses()),
-      _engine({_save, _device, _audio, _http, _adverts}, _classes, ReadContentFolder(options.contentFolder),
-              options.engine),
+      _engine({_save, _device, _audio, options.http != nullptr ? *options.http : _http, _adverts}, _classes,
+              ReadContentFolder(options.contentFolder), options.engine),
       _framesPerSecond(options.framesPerSecond) {
   if (options.buildsDrawLists) _drawLists.emplace();
   Input().SetScreenSize(options.screenSize);

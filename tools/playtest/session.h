@@ -23,6 +23,8 @@ struct SessionOptions {
   Vec2 screenSize{720, 1280};
   ScriptedDevice device;
   bool buildsDrawLists = false;
+  /// The network; without one, the scripted one, which `set_date_header` answers.
+  Http* http = nullptr;
 };
 
 /// One run of the game, from before its first frame: on a real save, and on stand-ins for the rest of the machine.

@@ -64,6 +64,7 @@ return {
   normal_pet_des = "蛋里藏着手办碎片。\n集齐它们，为乐园带来永久加成！",
   special_pet_pack = "皇家扭蛋机",
   special_pet_des = "海量碎片，还有为收藏家准备的金蛋！",
+  machine_nothing_left = "它蛋里的手办已全部集齐，\n没有可以孵化的了！",
 
   -- The island list and the banner over a new island.
   islands_title = "岛屿",

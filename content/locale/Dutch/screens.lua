@@ -64,6 +64,7 @@ return {
   normal_pet_des = "In de eieren zitten stukjes van figuren. Spaar ze voor blijvende bonussen!",
   special_pet_pack = "Koningseiautomaat",
   special_pet_des = "Een vorstelijke berg stukjes, met gouden eieren voor echte verzamelaars!",
+  machine_nothing_left = "Elk figuur uit zijn eieren is compleet. Er valt niets meer uit te broeden!",
 
   -- The island list and the banner over a new island.
   islands_title = "Eilanden",

@@ -20,4 +20,5 @@ return {
   normal_pet_des = "Its eggs hold figure fragments. Collect them to give your park lasting bonuses!",
   special_pet_pack = "Royal Egg Machine",
   special_pet_des = "A royal heap of fragments, with golden eggs for true collectors!",
+  machine_nothing_left = "Every figure that hatches from it is complete. Nothing is left to hatch!",
 }

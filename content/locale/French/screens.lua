@@ -64,6 +64,7 @@ return {
   normal_pet_des = "Ses œufs cachent des fragments de figurines. Réunis-les pour des bonus permanents !",
   special_pet_pack = "Couveuse royale",
   special_pet_des = "Un tas royal de fragments, et des œufs d’or pour les vrais collectionneurs !",
+  machine_nothing_left = "Toutes les figurines de ses œufs sont complètes. Il n’y a plus rien à faire éclore !",
 
   -- The island list and the banner over a new island.
   islands_title = "Îles",

@@ -64,6 +64,7 @@ return {
   normal_pet_des = "In seinen Eiern stecken Figurenteile. Sammle sie für dauerhafte Boni!",
   special_pet_pack = "Königs-Eiautomat",
   special_pet_des = "Königlich viele Teile, mit goldenen Eiern für echte Sammler!",
+  machine_nothing_left = "Jede Figur aus seinen Eiern ist vollständig. Hier gibt es nichts mehr auszubrüten!",
 
   -- The island list and the banner over a new island.
   islands_title = "Inseln",

@@ -64,6 +64,7 @@ return {
   normal_pet_des = "Le sue uova celano frammenti di statuine. Raccoglili per avere bonus permanenti!",
   special_pet_pack = "Incubatrice reale",
   special_pet_des = "Un mucchio regale di frammenti, con uova d’oro per veri collezionisti!",
+  machine_nothing_left = "Tutte le statuine delle sue uova sono complete. Non c’è più niente da far schiudere!",
 
   -- The island list and the banner over a new island.
   islands_title = "Isole",

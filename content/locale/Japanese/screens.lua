@@ -64,6 +64,7 @@ return {
   normal_pet_des = "タマゴの中身はフィギュアのピース。集めるとパークにずっと続くボーナス！",
   special_pet_pack = "ロイヤル号",
   special_pet_des = "ピースがどっさり！コレクター必見の金のタマゴも！",
+  machine_nothing_left = "このマシンのフィギュアはすべてコンプリート！もう孵すタマゴはありません。",
 
   -- The island list and the banner over a new island.
   islands_title = "島めぐり",

@@ -64,6 +64,7 @@ return {
   normal_pet_des = "W jego jajach są części figurek. Zbieraj je, a park zyska stałe premie!",
   special_pet_pack = "Królewski automat",
   special_pet_des = "Królewska góra części i złote jaja dla prawdziwych kolekcjonerów!",
+  machine_nothing_left = "Wszystkie figurki z jego jaj są już kompletne. Nie ma już czego wykluwać!",
 
   -- The island list and the banner over a new island.
   islands_title = "Wyspy",

@@ -64,6 +64,7 @@ return {
   normal_pet_des = "Os ovos trazem peças de bonecos. Junte as peças e ganhe bônus permanentes!",
   special_pet_pack = "Chocadeira Real",
   special_pet_des = "Uma montanha de peças, com ovos de ouro para colecionadores de verdade!",
+  machine_nothing_left = "Todos os bonecos dos seus ovos estão completos. Não sobrou nada para chocar!",
 
   -- The island list and the banner over a new island.
   islands_title = "Ilhas",

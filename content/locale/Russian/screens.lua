@@ -64,6 +64,7 @@ return {
   normal_pet_des = "В его яйцах части фигурок. Собирайте их, и парк получит бонусы навсегда!",
   special_pet_pack = "Царский автомат",
   special_pet_des = "Царская гора частей и золотые яйца для истинных ценителей!",
+  machine_nothing_left = "Все фигурки из его яиц уже собраны. Больше вылупляться нечему!",
 
   -- The island list and the banner over a new island.
   islands_title = "Острова",

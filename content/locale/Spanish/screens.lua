@@ -64,6 +64,7 @@ return {
   normal_pet_des = "Sus huevos traen fragmentos de figuras. ¡Reúnelos y gana bonus permanentes!",
   special_pet_pack = "Incubadora real",
   special_pet_des = "¡Fragmentos a cuerpo de rey, con huevos de oro para grandes coleccionistas!",
+  machine_nothing_left = "Todas las figuras de sus huevos están completas. ¡Ya no queda nada por incubar!",
 
   -- The island list and the banner over a new island.
   islands_title = "Islas",

@@ -64,6 +64,7 @@ return {
   normal_pet_des = "ในไข่มีชิ้นส่วนฟิกเกอร์ สะสมไว้เพื่อรับโบนัสถาวรให้สวนสนุก!",
   special_pet_pack = "ตู้ไข่ราชา",
   special_pet_des = "ชิ้นส่วนกองโต พร้อมไข่ทองคำสำหรับนักสะสมตัวจริง!",
+  machine_nothing_left = "ฟิกเกอร์ทุกตัวจากไข่ของเครื่องนี้ครบแล้ว ไม่มีอะไรให้ฟักอีกแล้ว!",
 
   -- The island list and the banner over a new island.
   islands_title = "หมู่เกาะ",

@@ -64,6 +64,7 @@ return {
   normal_pet_des = "Trong trứng có mảnh mô hình. Sưu tập để công viên nhận thưởng vĩnh viễn!",
   special_pet_pack = "Máy Trứng Hoàng Gia",
   special_pet_des = "Cả núi mảnh ghép, kèm trứng vàng cho dân sưu tập thứ thiệt!",
+  machine_nothing_left = "Mọi mô hình trong trứng của máy này đã hoàn chỉnh. Không còn gì để nở nữa!",
 
   -- The island list and the banner over a new island.
   islands_title = "Quần Đảo",

@@ -143,6 +143,14 @@ void Fields::Expect(bool holds, std::string_view fault) const {
   if (!holds) _table.Fail(fault);
 }
 
+void Fields::ExpectAt(std::string_view name, bool holds, std::string_view fault) const {
+  if (holds) return;
+  for (const auto& [fieldName, value] : _table.AsTable().fields) {
+    if (fieldName == name) Field(value, fieldName, &_table).Fail(fault);
+  }
+  _table.Fail(fault);
+}
+
 void Fields::Finish() const {
   for (std::size_t i = 0; i < _taken.size(); ++i) {
     if (!_taken[i]) _table.Fail(fmt::format("unknown field \"{}\"", _table.AsTable().fields[i].first));
@@ -180,6 +188,8 @@ void Read(const Field& field, Color& out) {
   if (!color) field.FailExpecting(R"(a colour, "rrggbb" or "rrggbbaa")");
   out = *color;
 }
+
+void detail::FailBelow(const Field& field, double least) { field.FailExpecting(fmt::format("{} or more", least)); }
 
 int detail::ReadEnumeration(const Field& field, std::span<const std::string_view> names) {
   if (field.IsText() && !field.Text().empty()) {

@@ -75,11 +75,11 @@ class Fields {
   explicit Fields(const Field& table);
 
   template <class T>
-  void operator()(std::string_view name, T& target) {
+  void operator()(std::string_view name, T&& target) {
     if (const std::optional<Field> field = Take(name)) Read(*field, target);
   }
   template <class T>
-  void Required(std::string_view name, T& target) {
+  void Required(std::string_view name, T&& target) {
     Read(TakeRequired(name), target);
   }
   /// The field, for reading by hand; nothing when it is left out.
@@ -98,6 +98,8 @@ class Fields {
 
   /// Fails with `fault` unless `holds`.
   void Expect(bool holds, std::string_view fault) const;
+  /// The same, at the field of that name.
+  void ExpectAt(std::string_view name, bool holds, std::string_view fault) const;
   void Finish() const;
 
  private:
@@ -122,7 +124,22 @@ void Read(const Field& field, Color& out);
 
 namespace detail {
 int ReadEnumeration(const Field& field, std::span<const std::string_view> names);
-}
+[[noreturn]] void FailBelow(const Field& field, double least);
+}  // namespace detail
+
+/// A number, or a list of them, that is refused below `least`, as a price, a duration or a count below 0 is:
+///
+///   fields.Required("price", AtLeast(0, price));
+template <class T, class Number>
+struct AtLeast {
+  AtLeast(Number least, T& target) : least(least), target(target) {}
+
+  Number least;
+  T& target;
+};
+
+template <class T, class Number>
+void Read(const Field& field, AtLeast<T, Number>& out);
 
 /// The value's name.
 template <Enumeration E>
@@ -150,6 +167,18 @@ void Read(const Field& field, std::vector<T>& out) {
   Fields fields(field);
   fields.Items(out);
   fields.Finish();
+}
+
+template <class T, class Number>
+void Read(const Field& field, AtLeast<T, Number>& out) {
+  Read(field, out.target);
+  if constexpr (requires { out.target.size(); }) {
+    for (std::size_t i = 0; i < out.target.size(); ++i) {
+      if (out.target[i] < out.least) detail::FailBelow(field.Item(i), out.least);
+    }
+  } else if (out.target < out.least) {
+    detail::FailBelow(field, out.least);
+  }
 }
 
 /// A table whose field names are the keys.

@@ -1,6 +1,7 @@
 #include "engine/content/lua_stage.h"
 
 #include <algorithm>
+#include <array>
 #include <unordered_map>
 
 #include <fmt/format.h>
@@ -90,13 +91,18 @@ bool IsResource(std::string_view path) {
 
 class Stage {
  public:
-  explicit Stage(TableStore& tables) : _tables(tables) { luaL_openlibs(_lua); }
+  Stage(TableStore& tables, std::chrono::milliseconds patience) : _tables(tables), _patience(patience) {
+    luaL_openlibs(_lua);
+    *static_cast<Stage**>(lua_getextraspace(_lua)) = this;
+    lua_sethook(_lua, WatchTheTime, LUA_MASKCOUNT, kInstructionsBetweenLooks);
+  }
   ~Stage() { lua_close(_lua); }
   Stage(const Stage&) = delete;
   Stage& operator=(const Stage&) = delete;
 
   /// Leaves the function that runs a file on the stack.
   void Prepare(const ContentFiles& files, std::span<const std::string> classNames, bool development) {
+    _deadline = Clock::now() + _patience;
     if (luaL_loadbuffer(_lua, kSandbox.data(), kSandbox.size(), "=sandbox") != LUA_OK) Throw("prelude");
     lua_newtable(_lua);
     for (const auto& [path, text] : files) {
@@ -116,6 +122,7 @@ class Stage {
   }
 
   void Run(const std::string& path) {
+    _deadline = Clock::now() + _patience;
     lua_pushvalue(_lua, 1);
     lua_pushstring(_lua, path.c_str());
     if (lua_pcall(_lua, 1, 1, 0) != LUA_OK) Throw(path);
@@ -148,6 +155,25 @@ class Stage {
   void Pop() { lua_pop(_lua, 1); }
 
  private:
+  using Clock = std::chrono::steady_clock;
+  /// Some milliseconds of Lua.
+  static constexpr int kInstructionsBetweenLooks = 100'000;
+
+  /// Stops the file that is running, at its line, when it has had its time.
+  static void WatchTheTime(lua_State* lua, lua_Debug* /*event*/) {
+    const Stage& stage = **static_cast<Stage**>(lua_getextraspace(lua));
+    if (Clock::now() < stage._deadline) return;
+    // No destructor runs when Lua leaves by its error.
+    std::array<char, 80> fault{};
+    fmt::format_to_n(fault.data(), fault.size() - 1, "it has run for longer than {:g} s; does it loop for ever?",
+                     std::chrono::duration<double>(stage._patience).count());
+    // Within a hook, the running function is the file's own.
+    luaL_where(lua, 0);
+    lua_pushstring(lua, fault.data());
+    lua_concat(lua, 2);
+    lua_error(lua);
+  }
+
   [[noreturn]] void Throw(std::string_view path) {
     const std::string fault = luaL_tolstring(_lua, -1, nullptr);
     throw ContentError(fault.starts_with(path) ? fault : fmt::format("{} (while reading {})", fault, path));
@@ -213,6 +239,8 @@ class Stage {
   LuaHeap _heap;
   lua_State* _lua = lua_newstate(LuaHeap::Reallocate, &_heap);
   TableStore& _tables;
+  std::chrono::milliseconds _patience;
+  Clock::time_point _deadline;
   LargeArena _scratch;
   /// Null while the table is being converted.
   std::pmr::unordered_map<const void*, const Table*> _converted{&_scratch};
@@ -232,13 +260,13 @@ void AddResource(Content::Resources& resources, const std::string& name, const V
 }  // namespace
 
 Content::Resources RunLuaStage(const ContentFiles& files, std::span<const std::string> classNames, bool development,
-                               TableStore& tables) {
+                               TableStore& tables, std::chrono::milliseconds patience) {
   std::vector<std::string> paths;
   for (const auto& [path, text] : files) {
     if (IsResource(path)) paths.push_back(path);
   }
 
-  Stage stage(tables);
+  Stage stage(tables, patience);
   stage.Prepare(files, classNames, development);
   for (const std::string& path : paths) {
     stage.Run(path);

@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -57,13 +58,25 @@ class Device {
   virtual void Quit() = 0;
 };
 
+/// A request under way. Dropping it hangs up.
+class HeaderRequest {
+ public:
+  virtual ~HeaderRequest() = default;
+
+  /// Moves the request on, without waiting for the network; true once it has ended.
+  virtual bool Poll() = 0;
+  /// Once it has ended: the header, or nothing when it did not come within the patience.
+  virtual std::optional<std::string> Header() const = 0;
+};
+
 class Http {
  public:
   virtual ~Http() = default;
 
-  /// One header of the answer to a plain GET; nothing when it has not come within `patience`.
-  virtual std::optional<std::string> GetHeader(std::string_view address, std::string_view header,
-                                               std::chrono::milliseconds patience) = 0;
+  /// Starts a plain GET for one header of its answer, which counts as failed when it has not come within `patience`.
+  /// Neither this nor the request's `Poll` waits for the network.
+  virtual std::unique_ptr<HeaderRequest> AskHeader(std::string_view address, std::string_view header,
+                                                   std::chrono::milliseconds patience) = 0;
 };
 
 class Adverts {

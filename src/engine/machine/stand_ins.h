@@ -47,13 +47,11 @@ class ScriptedDevice final : public Device {
   bool hasQuit = false;
 };
 
-/// Makes no request, and gives `answer` as every header.
+/// Makes no request: each one ends at its first poll with `answer` as its header.
 class ScriptedHttp final : public Http {
  public:
-  std::optional<std::string> GetHeader(std::string_view /*address*/, std::string_view /*header*/,
-                                       std::chrono::milliseconds /*patience*/) override {
-    return answer;
-  }
+  std::unique_ptr<HeaderRequest> AskHeader(std::string_view address, std::string_view header,
+                                           std::chrono::milliseconds patience) override;
 
   std::optional<std::string> answer;
 };

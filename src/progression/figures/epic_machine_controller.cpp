@@ -22,7 +22,25 @@ namespace {
 /// Followed by a rarity's name.
 constexpr std::string_view kFragmentsOwed = "FragmentsOwed";
 
+bool IsIncomplete(const EpicUpgradeUI& tile) { return tile.GetFragment() < tile.GetMaxFragment(); }
+
+int ShareOf(const MachineData& machine, FigureType type) {
+  switch (type) {
+    case FigureType::NORMAL:
+      return machine.NormalEpic;
+    case FigureType::SPECIAL:
+      return machine.SpecialEpic;
+    case FigureType::COLLECTOR:
+      return machine.CollectorEpic;
+  }
+  return 0;
+}
+
 }  // namespace
+
+bool EpicMachineController::Rarity::HasRoom() const {
+  return std::ranges::any_of(pool, [](const EpicUpgradeUI* tile) { return tile != nullptr && IsIncomplete(*tile); });
+}
 
 void EpicMachineController::OnFirstRun() {
   _epicUpgradeInfoPopup = FindByType<EpicUpgradeInfoPopup>();
@@ -36,7 +54,7 @@ void EpicMachineController::CalculatorListForRandomEpic() {
     if (!Common::IsUseMachine) rarity.budget = 0;
     rarity.pool.clear();
     for (EpicUpgradeUI* tile : _epicUpgradeInfoPopup->epicUpgradeUis) {
-      if (tile->figureType == rarity.type && tile->GetFragment() < tile->GetMaxFragment()) {
+      if (tile->figureType == rarity.type && IsIncomplete(*tile)) {
         rarity.pool.emplace_back(tile);
       }
     }
@@ -44,10 +62,10 @@ void EpicMachineController::CalculatorListForRandomEpic() {
 }
 
 void EpicMachineController::SetDataMachineEpic(const MachineData& machine) {
-  auto& [normal, special, collector] = _rarities;
-  normal.budget = machine.NormalEpic;
-  special.budget = machine.SpecialEpic;
-  collector.budget = machine.CollectorEpic;
+  for (Rarity& rarity : _rarities) {
+    rarity.budget = ShareOf(machine, rarity.type);
+    rarity.isHandedOut = rarity.budget > 0;
+  }
   StoreBudgets();
   StartRandomEpicAndOpenNextEpic();
 }
@@ -65,7 +83,19 @@ void EpicMachineController::StartRandomEpicAndOpenNextEpic() {
   });
 }
 
-EpicUpgradeUI& EpicMachineController::GetEpicForRandom(const Pool& pool) { return *pool[Random().Index(pool.size())]; }
+bool EpicMachineController::HasFiguresFor(const MachineData& machine) const {
+  return std::ranges::any_of(_epicUpgradeInfoPopup->epicUpgradeUis, [&machine](const EpicUpgradeUI* tile) {
+    return ShareOf(machine, tile->figureType) > 0 && IsIncomplete(*tile);
+  });
+}
+
+EpicUpgradeUI& EpicMachineController::GetEpicForRandom(const Pool& pool) {
+  std::vector<EpicUpgradeUI*> incomplete;
+  for (EpicUpgradeUI* tile : pool) {
+    if (tile != nullptr && IsIncomplete(*tile)) incomplete.push_back(tile);
+  }
+  return *incomplete[Random().Index(incomplete.size())];
+}
 
 void EpicMachineController::ShowDetailEpicWithAnim(EpicUpgradeUI& tile, int fragmentOrigin, int fragmentPlus) {
   Bus().Send(MessageName::kShowDetailEpicWithAnim, EggResult{&tile, fragmentOrigin, fragmentPlus});
@@ -87,18 +117,37 @@ void EpicMachineController::HandOutTheRest() {
     EpicElementDetail::CheckSendEvent(tile);
   }
   EndSequence();
-  Bus().Send(ConstString::UpdateListEpicData);
 }
 
 std::optional<EpicMachineController::Egg> EpicMachineController::Draw() {
+  HandOnBudgets();
   for (Rarity& rarity : _rarities) {
-    if (rarity.budget < 1 || rarity.pool.empty()) continue;
+    if (rarity.budget < 1 || !rarity.HasRoom()) continue;
     EpicUpgradeUI& tile = GetEpicForRandom(rarity.pool);
-    const int roll = Random().Range(1, rarity.budget);
-    rarity.budget -= roll;
-    return Egg{&tile, std::min(roll, tile.GetMaxFragment() - tile.GetFragment())};
+    // What does not fit into the figure stays in the budget.
+    const int fragments = std::min(Random().Range(1, rarity.budget), tile.GetMaxFragment() - tile.GetFragment());
+    rarity.budget -= fragments;
+    return Egg{&tile, fragments};
   }
   return std::nullopt;
+}
+
+void EpicMachineController::HandOnBudgets() {
+  const auto heir = [this](std::size_t from) -> Rarity* {
+    for (std::size_t step = 1; step < _rarities.size(); ++step) {
+      for (const std::size_t to : {from - step, from + step}) {
+        // An index below 0 wraps round beyond the end.
+        if (to < _rarities.size() && _rarities[to].isHandedOut && _rarities[to].HasRoom()) return &_rarities[to];
+      }
+    }
+    return nullptr;
+  };
+  for (std::size_t index = 0; index < _rarities.size(); ++index) {
+    Rarity& rarity = _rarities[index];
+    if (rarity.budget < 1 || rarity.HasRoom()) continue;
+    if (Rarity* taker = heir(index)) taker->budget += rarity.budget;
+    rarity.budget = 0;
+  }
 }
 
 void EpicMachineController::EndSequence() {
@@ -106,6 +155,8 @@ void EpicMachineController::EndSequence() {
   _egg.reset();
   for (Rarity& rarity : _rarities) rarity.budget = 0;
   StoreBudgets();
+  // The tiles, and what the machines have left.
+  Bus().Send(ConstString::UpdateListEpicData);
 }
 
 void EpicMachineController::StoreBudgets() const {
@@ -113,7 +164,10 @@ void EpicMachineController::StoreBudgets() const {
 }
 
 void EpicMachineController::SettleLastSession() {
-  for (Rarity& rarity : _rarities) rarity.budget = TheStore().GetInt(StoreKey(kFragmentsOwed, rarity.type));
+  for (Rarity& rarity : _rarities) {
+    rarity.budget = TheStore().GetInt(StoreKey(kFragmentsOwed, rarity.type));
+    rarity.isHandedOut = rarity.budget > 0;
+  }
   Common::IsUseMachine = std::ranges::any_of(_rarities, [](const Rarity& rarity) { return rarity.budget > 0; });
   CalculatorListForRandomEpic();
   HandOutTheRest();

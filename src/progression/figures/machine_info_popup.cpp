@@ -36,8 +36,10 @@ void MachineInfoPopup::OnFirstRun() {
   _epicImg = Find<Image>("EpicSpr");
 
   _buyMachineBtn->Clicked().Subscribe(this, [this] { BuyMachine(); });
-  Bus().Listen(ConstString::EventTotalGoldChange, this, &MachineInfoPopup::SetStateButtonBuy, Takes::NextFrame);
-  Bus().Listen(ConstString::EventTotalGoldChange, this, &MachineInfoPopup::SetStateNotification, Takes::NextFrame);
+  for (const std::string_view change : {ConstString::EventTotalGoldChange, ConstString::UpdateListEpicData}) {
+    Bus().Listen(change, this, &MachineInfoPopup::SetStateButtonBuy, Takes::NextFrame);
+    Bus().Listen(change, this, &MachineInfoPopup::SetStateNotification, Takes::NextFrame);
+  }
 }
 
 void MachineInfoPopup::OpenMachineUi(const MachineData& machine) {
@@ -45,7 +47,6 @@ void MachineInfoPopup::OpenMachineUi(const MachineData& machine) {
   _machineData = machine;
 
   _titleTxt->SetText(Localize(IsSpecial() ? "special_pet_pack" : "normal_pet_pack"));
-  _descriptionTxt->SetText(Localize(IsSpecial() ? "special_pet_des" : "normal_pet_des"));
   const SpriteManager& sprites = *SpriteManager::Instance;
   _eggImg->SetSprite(IsSpecial() ? sprites.EggSpecialMachine : sprites.EggNormalMachine);
   _eggImg->SetNativeSize();
@@ -70,12 +71,18 @@ void MachineInfoPopup::BuyMachine() {
 }
 
 void MachineInfoPopup::SetStateButtonBuy() {
-  SetUsable(*_buyMachineBtn, GameDataManager::totalGold >= _machineData.price, kMachineTints);
+  const bool hasFigures = HasFigures();
+  SetUsable(*_buyMachineBtn, hasFigures && GameDataManager::totalGold >= _machineData.price, kMachineTints);
+  _descriptionTxt->SetText(Localize(!hasFigures   ? "machine_nothing_left"
+                                    : IsSpecial() ? "special_pet_des"
+                                                  : "normal_pet_des"));
 }
 
 void MachineInfoPopup::SetStateNotification() {
-  _notificationMachine->SetEnabled(IsMachineAffordable(_machineData.EpicMachineType));
+  _notificationMachine->SetEnabled(HasFigures() && IsMachineAffordable(_machineData.EpicMachineType));
 }
+
+bool MachineInfoPopup::HasFigures() const { return EpicMachineController::Instance->HasFiguresFor(_machineData); }
 
 void MachineInfoPopup::ClosePopup() {
   Dismiss();

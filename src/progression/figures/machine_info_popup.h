@@ -17,8 +17,10 @@ bool IsMachineAffordable(EpicMachineType type);
 class MachineInfoPopup final : public ScreenPopup {
  public:
   void OpenMachineUi(const MachineData& machine);
-  /// Does not look at the gold: the button's state is the guard.
+  /// Does not look at the gold or the figures: the button's state is the guard.
   void BuyMachine();
+  /// The button can be used when the gold is enough and a figure that the machine hatches is incomplete; with none,
+  /// the description says so.
   void SetStateButtonBuy();
   void SetStateNotification();
   void ClosePopup() override;
@@ -27,6 +29,7 @@ class MachineInfoPopup final : public ScreenPopup {
   void OnFirstRun() override;
 
   bool IsSpecial() const { return _machineData.EpicMachineType == EpicMachineType::SPECIAL_MACHINE; }
+  bool HasFigures() const;
 
   Handle<Object> _collectorInfo;
   Handle<Text> _infoNormalTxt;

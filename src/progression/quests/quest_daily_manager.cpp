@@ -3,6 +3,7 @@
 #include <ctime>
 #include <iomanip>
 #include <sstream>
+#include <utility>
 
 #include <fmt/chrono.h>
 
@@ -15,9 +16,6 @@
 
 namespace cove {
 namespace {
-
-/// The game stands still while it waits for the date.
-constexpr std::chrono::milliseconds kPatience{300};
 
 /// The moment of a text such as "Fri, 01 Jan 2027 12:00:00 GMT"; nothing for any other.
 std::optional<std::chrono::sys_seconds> ParseDateHeader(const std::string& header) {
@@ -36,16 +34,18 @@ StoreKey CounterKeyOf(const QuestItemDailyData& quest) { return StoreKey(ConstSt
 
 const std::vector<QuestItemDailyData>& DailyQuests() { return GameDataManager::Instance->questDailyData->lstQuest; }
 
-void StampWithDeviceDay() { GameDataManager::timeQuestDaily = TheDevice().Now().ToShortDateText(); }
-
 }  // namespace
 
-void QuestDailyManager::Describe(Fields& fields) { fields("dateAddress", _dateAddress); }
-
-void QuestDailyManager::OnFirstRun() {
-  CheckStateQuestDailyInDay();
-  SetUpListQuestData();
+void QuestDailyManager::Describe(Fields& fields) {
+  fields("dateAddress", _dateAddress);
+  fields("datePatience", _datePatience);
 }
+
+void QuestDailyManager::Check(const ContentCheck& check) const {
+  check.Expect(_datePatience > 0, "the date server needs some time to answer");
+}
+
+void QuestDailyManager::OnFirstRun() { CheckStateQuestDailyInDay(); }
 
 void QuestDailyManager::OnPause(bool paused) {
   if (paused) {
@@ -57,22 +57,41 @@ void QuestDailyManager::OnPause(bool paused) {
 
 void QuestDailyManager::OnQuit() { StampWithDeviceDay(); }
 
-std::string QuestDailyManager::GetNetTime() const {
-  const std::string& launched = LaunchOptions::Current().dateAddress;
-  const std::string& address = launched.empty() ? _dateAddress : launched;
+std::string QuestDailyManager::GetNetTime(const std::optional<std::string>& dateHeader) {
   DateTime now = TheDevice().Now();
-  if (!address.empty()) {
-    const std::optional<std::string> header = TheMachine().http.GetHeader(address, "date", kPatience);
-    if (const auto moment = ParseDateHeader(header.value_or(""))) now.utc = *moment;
-  }
+  if (const auto moment = ParseDateHeader(dateHeader.value_or(""))) now.utc = *moment;
   return now.ToShortDateText();
 }
 
-void QuestDailyManager::CheckStateQuestDailyInDay() const {
-  const std::string today = GetNetTime();
-  if (today == GameDataManager::timeQuestDaily.Get()) return;
-  ResetAllStateQuest();
-  GameDataManager::timeQuestDaily = today;
+void QuestDailyManager::CheckStateQuestDailyInDay() {
+  _asking.Stop();
+  const std::string& launched = LaunchOptions::Current().dateAddress;
+  const std::string& address = launched.empty() ? _dateAddress : launched;
+  if (address.empty()) {
+    TakeTheDay(GetNetTime(std::nullopt));
+    return;
+  }
+  const auto patience = std::chrono::round<std::chrono::milliseconds>(std::chrono::duration<float>(_datePatience));
+  _asking = StartRoutine(this, AwaitTheDate(TheMachine().http.AskHeader(address, "date", patience)));
+}
+
+Routine QuestDailyManager::AwaitTheDate(std::unique_ptr<HeaderRequest> request) {
+  while (!request->Poll()) co_await NextFrame();
+  TakeTheDay(GetNetTime(request->Header()));
+}
+
+void QuestDailyManager::TakeTheDay(const std::string& today) {
+  if (today != GameDataManager::timeQuestDaily.Get()) {
+    ResetAllStateQuest();
+    GameDataManager::timeQuestDaily = today;
+  }
+  if (!std::exchange(_isListed, true)) SetUpListQuestData();
+}
+
+void QuestDailyManager::StampWithDeviceDay() {
+  // A check that is still waiting was for the time before this.
+  _asking.Stop();
+  GameDataManager::timeQuestDaily = TheDevice().Now().ToShortDateText();
 }
 
 void QuestDailyManager::ResetAllStateQuest() {

@@ -4,9 +4,9 @@ namespace cove {
 
 void CampaignData::Describe(Fields& fields) {
   fields.Required("title", title);
-  fields.Required("percentVisitors", percentVisitors);
-  fields.Required("timeCampain", timeCampain);
-  fields.Required("priceActive", priceActive);
+  fields.Required("percentVisitors", AtLeast(0, percentVisitors));
+  fields.Required("timeCampain", AtLeast(0.0, timeCampain));
+  fields.Required("priceActive", AtLeast(0.0, priceActive));
 }
 
 void ListMarketingCampaignData::Describe(Fields& fields) {

@@ -5,14 +5,14 @@
 namespace cove {
 
 void CarParkContent::Describe(Fields& fields) {
-  fields.Required("baseIncome", baseIncome);
-  fields.Required("defaultSlot", defaultSlot);
-  fields.Required("amountSlotUpgrade", amountSlotUpgrade);
-  fields.Required("maxSpacingOnGround", maxSpacingOnGround);
+  fields.Required("baseIncome", AtLeast(0.0, baseIncome));
+  fields.Required("defaultSlot", AtLeast(0, defaultSlot));
+  fields.Required("amountSlotUpgrade", AtLeast(0, amountSlotUpgrade));
+  fields.Required("maxSpacingOnGround", AtLeast(0, maxSpacingOnGround));
   fields.Required("lstCarEntranceDataUpgrade", lstCarEntranceDataUpgrade);
   fields.Required("lstPriceCarEntranceDataUpgrade", lstPriceCarEntranceDataUpgrade);
-  fields.Required("securityCameraPrice", securityCameraPrice);
-  fields.Required("guardCameraPrice", guardCameraPrice);
+  fields.Required("securityCameraPrice", AtLeast(0.0, securityCameraPrice));
+  fields.Required("guardCameraPrice", AtLeast(0.0, guardCameraPrice));
   fields.Required("lstCameraZoomData", lstCameraZoomData);
 
   fields.Expect(!lstCarEntranceDataUpgrade.empty() && std::ranges::min(lstCarEntranceDataUpgrade) > 0,

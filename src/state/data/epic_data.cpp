@@ -40,11 +40,11 @@ void EpicData::Describe(Fields& fields) {
 void EpicUpgradeData::Describe(Fields& fields) { fields.Required("lstEpicData", lstEpicData); }
 
 void MachineData::Describe(Fields& fields) {
-  fields.Required("price", price);
+  fields.Required("price", AtLeast(0, price));
   fields.Required("EpicMachineType", EpicMachineType);
-  fields.Required("NormalEpic", NormalEpic);
-  fields.Required("SpecialEpic", SpecialEpic);
-  fields.Required("CollectorEpic", CollectorEpic);
+  fields.Required("NormalEpic", AtLeast(0, NormalEpic));
+  fields.Required("SpecialEpic", AtLeast(0, SpecialEpic));
+  fields.Required("CollectorEpic", AtLeast(0, CollectorEpic));
 }
 
 void EpicMachineData::Describe(Fields& fields) {

@@ -13,9 +13,10 @@ void DevelopmentGameInPark::Describe(Fields& fields) {
 
 void PriceUpgradeSeatsData::Describe(Fields& fields) {
   fields.Required("price", price);
-  fields.Required("level", level);
+  fields.Required("level", AtLeast(0, level));
 
   amount = ParseAmount(price);
+  fields.ExpectAt("price", !amount || *amount >= 0, "a price cannot be below 0");
 }
 
 void LevelUpgradeData::Describe(Fields& fields) {
@@ -43,18 +44,18 @@ void GameInParkData::Describe(Fields& fields) {
   fields.Required("LevelUpgradeData", LevelUpgradeData);
   fields.Required("multiplierData", multiplierData);
   fields.Required("duration", duration);
-  fields.Required("seatsDefault", seatsDefault);
-  fields.Required("queueDefault", queueDefault);
-  fields.Required("costBase", costBase);
-  fields.Required("rate", rate);
-  fields.Required("costBaseIncome", costBaseIncome);
-  fields.Required("rateIncome", rateIncome);
+  fields.Required("seatsDefault", AtLeast(0, seatsDefault));
+  fields.Required("queueDefault", AtLeast(0, queueDefault));
+  fields.Required("costBase", AtLeast(0.0F, costBase));
+  fields.Required("rate", AtLeast(0.0F, rate));
+  fields.Required("costBaseIncome", AtLeast(0.0F, costBaseIncome));
+  fields.Required("rateIncome", AtLeast(0.0F, rateIncome));
   fields.Required("titleContent", titleContent);
   fields.Required("upgradeContent", upgradeContent);
   fields.Required("increaseSeatingContent", increaseSeatingContent);
   fields.Required("increaseQueueContent", increaseQueueContent);
-  fields.Required("amountSeatsUpgrade", amountSeatsUpgrade);
-  fields.Required("amountQueueUpgrade", amountQueueUpgrade);
+  fields.Required("amountSeatsUpgrade", AtLeast(0, amountSeatsUpgrade));
+  fields.Required("amountQueueUpgrade", AtLeast(0, amountQueueUpgrade));
   fields.Required("listEpicGameData", listEpicGameData);
   fields.Required("lstCameraZoomData", lstCameraZoomData);
 

@@ -6,8 +6,8 @@ void IslandItem::Describe(Fields& fields) {
   fields("icon", icon);
   fields.Required("title", title);
   fields.Required("content", content);
-  fields.Required("multiplier", multiplier);
-  fields.Required("price", price);
+  fields.Required("multiplier", AtLeast(0, multiplier));
+  fields.Required("price", AtLeast(0.0, price));
   fields.Required("lstGameInParkAvailable", lstGameInParkAvailable);
 }
 

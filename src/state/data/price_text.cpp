@@ -15,6 +15,7 @@ std::optional<double> ParseAmount(std::string_view text) {
 void Read(const Field& field, PriceText& out) {
   const std::optional<double> amount = ParseAmount(field.Text());
   if (!amount) field.FailExpecting("the text of a number");
+  if (*amount < 0) field.FailExpecting("the text of a price of 0 or more");
   out = {field.Text(), *amount};
 }
 

@@ -33,6 +33,8 @@ void QuestItemData::Describe(Fields& fields) {
   fields.Expect(kinds->size() == targets->size() && rewards->size() == targets->size(),
                 "each target needs one reward and its kind");
   fields.Expect(std::ranges::is_sorted(*targets), "the targets must rise");
+  fields.ExpectAt("target", targets->front() >= 0, "a target cannot be below 0");
+  fields.ExpectAt("reward", std::ranges::min(*rewards) >= 0, "a reward cannot be below 0");
 }
 
 void QuestData::Describe(Fields& fields) {
@@ -52,9 +54,10 @@ void QuestItemDailyData::Describe(Fields& fields) {
   fields.Required("rewardType", rewardType);
   fields.Required("reward", reward);
 
-  for (const std::string& text : {target, reward}) {
+  for (const auto& [name, text] : {std::pair("target", target), std::pair("reward", reward)}) {
     const auto numbers = ParseIntegers(text);
     fields.Expect(numbers && numbers->size() == 1, "a target or reward is written as one integer");
+    fields.ExpectAt(name, numbers->front() >= 0, "a target or reward cannot be below 0");
   }
 }
 

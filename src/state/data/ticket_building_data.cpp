@@ -5,20 +5,20 @@
 namespace cove {
 
 void TicketBuildingData::Describe(Fields& fields) {
-  fields.Required("CostBase", CostBase);
-  fields.Required("Rate", Rate);
+  fields.Required("CostBase", AtLeast(0.0F, CostBase));
+  fields.Required("Rate", AtLeast(0.0F, Rate));
   fields("UpgradeContent", UpgradeContent);
   fields.Required("MaxLevel", MaxLevel);
   fields.Required("BaseTime", BaseTime);
-  fields.Required("PriceBuild", PriceBuild);
+  fields.Required("PriceBuild", AtLeast(0.0, PriceBuild));
 
   fields.Expect(MaxLevel >= 1 && BaseTime >= 1, "a booth needs a level and a speed");
 }
 
 void ListTicketBuildingData::Describe(Fields& fields) {
   fields.Required("maxLineTicketEntrance", maxLineTicketEntrance);
-  fields.Required("incomeBase", incomeBase);
-  fields.Required("maxQueue", maxQueue);
+  fields.Required("incomeBase", AtLeast(0.0, incomeBase));
+  fields.Required("maxQueue", AtLeast(0, maxQueue));
   fields.Required("lstTicketBuilding", lstTicketBuilding);
   fields.Required("lstCameraZoomData", lstCameraZoomData);
 

@@ -1,3 +1,4 @@
+#include "engine/content/lua_stage.h"
 #include "engine/scene/action_list.h"
 #include "engine/scene/prefab.h"
 #include "support/engine_test.h"
@@ -90,6 +91,21 @@ TEST_F(ContentLoading, AFaultNamesTheFileThePlaceAndWhatIsWrong) {
     EXPECT_THAT(message, HasSubstr("scenes/test.lua:1")) << contents;
     EXPECT_THAT(message, HasSubstr(fault)) << contents;
   }
+}
+
+TEST_F(ContentLoading, StopsAFileThatRunsForEverAtItsLine) {
+  using testing::ThrowsMessage;
+  const auto run = [](ContentFiles files) {
+    return [files = std::move(files)] {
+      TableStore tables;
+      RunLuaStage(files, {}, false, tables, std::chrono::milliseconds(50));
+    };
+  };
+  EXPECT_THAT(run({{"data/forever.lua", "local n = 0\nwhile true do n = n + 1 end\nreturn {}"}}),
+              ThrowsMessage<ContentError>(HasSubstr("data/forever.lua:2: it has run for longer than 0.05 s")));
+  EXPECT_THAT(run({{"lib/spin.lua", "\nrepeat until false"}, {"data/user.lua", "return require 'lib.spin'"}}),
+              ThrowsMessage<ContentError>(HasSubstr("lib/spin.lua:2: it has run for longer than 0.05 s; does it "
+                                                    "loop for ever? (while reading data/user.lua)")));
 }
 
 TEST_F(ContentLoading, ChecksTemplatesThatNothingUsesYet) {

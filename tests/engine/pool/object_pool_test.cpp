@@ -96,6 +96,9 @@ TEST_F(ObjectPoolTest, ReportsUnknownPoolsStrangersAndNamesUsedTwice) {
   EXPECT_THAT(StartFault(R"(object "Pools" { ObjectPool { pools = {
                 { name = "twin", prefab = object "A" {} }, { name = "twin", prefab = object "B" {} } } } })"),
               testing::HasSubstr("two pools are named \"twin\""));
+  EXPECT_THAT(StartFault(R"(object "Pools" { ObjectPool { groups = { PoolInfoDataList { name = "Shut", PoolInfos = {
+                { name = "a", prefab = object "A" {}, locked = true } } } } } })"),
+              testing::HasSubstr("a group needs a pool that is not locked"));
 }
 
 }  // namespace

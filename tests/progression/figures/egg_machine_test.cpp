@@ -60,7 +60,7 @@ TEST_F(EggMachine, HandsOutEachBudgetInTurnAndEndsItWithASingleFragment) {
   EXPECT_EQ(TextOf("IncreaseProfit/TargetProcessTxt"), "2/5");
 }
 
-TEST_F(EggMachine, PassesOverCompleteFiguresAndNeverOverfillsOne) {
+TEST_F(EggMachine, NeverOverfillsAFigureAndDropsOnlyWhatNoFigureOfTheMachineCanTake) {
   save.values[kCommon] = save.values[kWalker] = kComplete;
   save.values[kRare] = kComplete - 1;
   Buy(5, 9, 0);
@@ -68,9 +68,64 @@ TEST_F(EggMachine, PassesOverCompleteFiguresAndNeverOverfillsOne) {
   AwaitFullBar();
   EXPECT_EQ(TextOf("DetailEpicAnimGroup/TargetProcessTxt"), "10/10");
   HatchAll();
-  EXPECT_THAT(Owned(), ElementsAre(2 * kComplete, kComplete, 0));
-  EXPECT_EQ(eggs.front(), 1);
-  EXPECT_THAT(std::vector(eggs.begin() + 1, eggs.end()), Each(0));
+  EXPECT_THAT(Owned(), ElementsAre(2 * kComplete, kComplete, 0)) << "the collector figure is not the machine's";
+  EXPECT_THAT(eggs, ElementsAre(1));
+}
+
+/// What is stored beforehand, the machine's budgets, and what is owned afterwards; all by rarity.
+struct HandOn {
+  std::array<int, 3> owned;
+  std::array<int, 3> budgets;
+  std::array<int, 3> afterwards;
+};
+
+class HandingOn : public EggMachine, public testing::WithParamInterface<HandOn> {};
+constexpr int kFull = FiguresTest::kComplete;
+INSTANTIATE_TEST_SUITE_P(Cases, HandingOn,
+                         testing::Values(
+                             // The common figures are complete, and the rare one takes their share.
+                             HandOn{{kFull, 0, 0}, {5, 2, 0}, {2 * kFull, 7, 0}},
+                             // The commoner rarity takes it first.
+                             HandOn{{0, kFull, 0}, {3, 4, 2}, {7, kFull, 2}},
+                             // Only a rarity that the machine hands out takes it.
+                             HandOn{{0, kFull, 0}, {0, 4, 2}, {0, kFull, 6}},
+                             // What a figure cannot take of a roll stays in the budget, and is handed on when none can.
+                             HandOn{{kFull - 1, 0, 0}, {5, 3, 0}, {2 * kFull, 6, 0}}));
+
+TEST_P(HandingOn, ARarityWithNoFigureLeftHandsItsShareOnToTheNearestOne) {
+  const auto& [owned, budgets, afterwards] = GetParam();
+  save.values[kCommon] = save.values[kWalker] = owned[0];
+  save.values[kRare] = owned[1];
+  save.values[kCollector] = owned[2];
+  Buy(budgets[0], budgets[1], budgets[2]);
+  HatchAll();
+  EXPECT_THAT(Owned(), ElementsAre(afterwards[0], afterwards[1], afterwards[2]));
+  EXPECT_THAT(eggs, Each(testing::Gt(0)));
+}
+
+TEST_F(EggMachine, AMachineWithNothingLeftSaysSoAndCannotBeBought) {
+  save.values[kCommon] = save.values[kWalker] = save.values[kRare] = kComplete;
+  // The special machine's 4, 2 and 1 fragments all go to it.
+  save.values[kCollector] = kComplete - 7;
+  save.values["TotalGold"] = 500;
+  StartScreens();
+  Open(ConstructionType::SHOP);
+  Tap("BgNormalMachineEvent");
+  EXPECT_EQ(TextOf("DescriptionTxt"), "Every figure that hatches from it is complete. Nothing is left to hatch!");
+  EXPECT_FALSE(IsUsable("BuyMachineBtn"));
+  EXPECT_FALSE(Named<Image>("NotificationMachine").IsEnabled());
+  Tap("BuyMachineBtn");
+  EXPECT_EQ(GameDataManager::totalGold, 500);
+  EXPECT_FALSE(Common::IsUseMachine);
+
+  PressBack();
+  Tap("BgSpecialMachineEvent");
+  EXPECT_TRUE(IsUsable("BuyMachineBtn")) << "its collector figure is not complete";
+  Tap("BuyMachineBtn");
+  HatchAll();
+  EXPECT_EQ(TheStore().GetInt(kCollector), kComplete);
+  Frames(2);
+  EXPECT_FALSE(IsUsable("BuyMachineBtn")) << "the last egg completed it";
 }
 
 TEST_F(EggMachine, AnEggFillsTheBarThroughALevelAndIsStoredAtTheEnd) {

@@ -62,14 +62,15 @@ class FiguresTest : public PopupTest {
     }
   }
 
+  /// The models that were announced to the park.
+  std::vector<std::string> pets;
+
+ public:
   static constexpr const char* kCommon = "EpicFragmentsGAME_REDUCE_COSTROLLER_COASTER";
   static constexpr const char* kRare = "EpicFragmentsGAME_INCREASE_PROFITROLLER_COASTER";
   static constexpr const char* kCollector = "EpicFragmentsGAME_INCREASE_SPEEDROLLER_COASTER";
   static constexpr const char* kWalker = "EpicFragmentsVISITOR_MOVE_FASTER";
   static constexpr int kComplete = 15;
-
-  /// The models that were announced to the park.
-  std::vector<std::string> pets;
 };
 
 }  // namespace cove

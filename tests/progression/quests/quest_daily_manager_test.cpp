@@ -1,5 +1,7 @@
 #include "progression/quests/quest_daily_manager.h"
 
+#include <thread>
+
 #include "engine/machine/store.h"
 #include "platform/curl_http.h"
 #include "progression/register.h"
@@ -23,14 +25,28 @@ class QuestDailyManagerTest : public StateTest {
     })";
   }
 
-  /// Starts on the real network, with that address in the content, and gives the day that is stamped.
+  /// Starts on the real network, with that address in the content, and gives the day that is stamped once the answer
+  /// has come or the patience is over.
   std::string StartAsking(const std::string& address, const EngineOptions& options = {}) {
-    StartPark(fmt::format("object 'Daily' {{ QuestDailyManager {{ dateAddress = '{}' }} }}", address));
+    StartWithoutWaiting(address, options);
+    AwaitTheCheck();
+    return GameDataManager::timeQuestDaily;
+  }
+  void StartWithoutWaiting(const std::string& address, const EngineOptions& options = {}) {
+    StartPark(
+        fmt::format("object 'Daily' {{ QuestDailyManager {{ dateAddress = '{}', datePatience = 0.2 }} }}", address));
     engine.reset();
     engine.emplace(Machine{save, device, audio, network, adverts}, registry, files, options);
     TheWorld().LoadScene("Test");
     Frames(2);
-    return GameDataManager::timeQuestDaily;
+  }
+  /// Until the list of daily quests has been made, which follows the first check of the day.
+  void AwaitTheCheck() {
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (QuestDailyManager::Instance->lstQuestDailyObj.empty() && std::chrono::steady_clock::now() < giveUp) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+      Frames();
+    }
   }
 
   CurlHttp network;
@@ -55,6 +71,21 @@ TEST_F(QuestDailyManagerTest, AsksTheCommandLinesServerInsteadOfTheContents) {
   const LoopbackServer content(AnswerDated("Tue, 09 Mar 2027 12:00:00 GMT"));
   const LoopbackServer launched(AnswerDated("Wed, 10 Mar 2027 12:00:00 GMT"));
   EXPECT_EQ(StartAsking(content.Address(), {.dateAddress = launched.Address()}), "3/10/27");
+}
+
+TEST_F(QuestDailyManagerTest, GoesOnWhileTheServerTakesItsTimeAndTakesItsDayAfterwards) {
+  save.values.insert({{"TimeQuestDaily", "3/10/27"}, {"QuestDailyLEVEL", 7}});
+  LoopbackServer server(AnswerDated("Wed, 10 Mar 2027 12:00:00 GMT"), {.heldBack = true});
+  StartWithoutWaiting(server.Address());
+  Frames(10);
+  EXPECT_EQ(GameDataManager::timeQuestDaily.Get(), "3/10/27") << "no day is taken before the answer";
+  EXPECT_EQ(TheStore().GetInt("QuestDailyLEVEL"), 7);
+  EXPECT_TRUE(QuestDailyManager::Instance->lstQuestDailyObj.empty());
+
+  server.Release();
+  AwaitTheCheck();
+  EXPECT_EQ(GameDataManager::timeQuestDaily.Get(), "3/10/27");
+  EXPECT_EQ(QuestDailyManager::Instance->lstQuestDailyObj.at(0).CurrentProgress, 7);
 }
 
 TEST_F(QuestDailyManagerTest, ZeroesTheCountersOnlyWhenTheDayHasChanged) {
