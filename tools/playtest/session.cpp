@@ -51,6 +51,8 @@ void Session::Suspend(std::chrono::duration<double> absence) {
   _engine.SetPaused(false);
 }
 
+void Session::SetFocused(bool focused) { _engine.SetFocused(focused); }
+
 void Session::Quit() {
   if (!std::exchange(_hasQuit, true) && !_hasFailed) _engine.Quit();
 }

@@ -35,6 +35,8 @@ class Session {
   /// How many frames make up that time; at least one for any time at all.
   std::int64_t FramesIn(double seconds) const;
   void Suspend(std::chrono::duration<double> absence);
+  /// The frames go on while the window is out of focus.
+  void SetFocused(bool focused);
   void Quit();
   [[noreturn]] void Kill();
 

@@ -36,7 +36,8 @@ void KeyValueStore::Commit(double realNow) {
 }
 
 void KeyValueStore::CommitNow() {
-  if (!_wantsFlush && !_changes.deleteAll && _changes.values.empty()) return;
+  if (HasChanges() && _stage != nullptr) _stage();
+  if (!_wantsFlush && !HasChanges()) return;
   const bool written = _file.Write(_changes, _wantsFlush);
   if (written) {
     _changes = {};
