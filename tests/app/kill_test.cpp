@@ -1,5 +1,8 @@
 #include <csignal>
+#include <cstdio>
+#include <map>
 #include <random>
+#include <sstream>
 #include <thread>
 
 #include <gtest/gtest.h>
@@ -48,22 +51,40 @@ constexpr std::string_view kIslandScript = R"(
   wait(math.huge)
 )";
 
+/// Buys one level of the coaster after another from a level of 0, and prints the money left after each.
+constexpr std::string_view kPurchaseScript = R"(
+  io.stdout:setvbuf("line")
+  package.path = arg[1] .. "/?.lua"
+  local game = require "lib.game"
+  game.begin_play { TotalMoney = "10000", LevelTicketPriceROLLER_COASTER = 0 }
+  reveal "Section 1 Collider"
+  tap "Section 1 Collider"
+  wait(0.5)
+  for level = 0, math.huge do
+    if level > 0 then tap "UpgradeTicketPriceBtn" end
+    assert(store.get("LevelTicketPriceROLLER_COASTER") == level, "no level was bought")
+    print(("committed %d, leaving %.17g."):format(level, money()))
+  end
+)";
+/// Fewer than the money buys.
+constexpr int kPurchases = 50;
+
 class Kill : public testing::Test {
  protected:
-  /// Kills the game at a random moment, at most `latest` after its first commit, and gives what the save then holds.
-  StoredValues PlayAndKill(std::string_view script, const std::string& argument, std::chrono::microseconds latest) {
-    static std::minstd_rand random(testing::UnitTest::GetInstance()->random_seed());
+  /// Kills the game at a random moment, at most `latest` after it printed `cue`, and gives what the save then holds.
+  StoredValues PlayAndKill(std::string_view script, const std::string& argument, std::chrono::microseconds latest,
+                           std::string_view cue = ".\n") {
     const auto saveFolder = _folder.Path() / "save";
     const auto file = _folder.Path() / "script.lua";
     WriteFile(file, script);
     ChildProcess game({BuiltProgram("playtest"), "--save-dir", saveFolder, "--fps", "10", file, argument});
-    EXPECT_TRUE(game.Prints(".\n"));
-    std::this_thread::sleep_for(std::chrono::microseconds(random() % latest.count()));
+    EXPECT_TRUE(game.Prints(cue));
+    std::this_thread::sleep_for(std::chrono::microseconds(Random()() % latest.count()));
     game.Signal(SIGKILL);
     EXPECT_EQ(game.ExitStatus(), 128 + SIGKILL) << game.Output();
 
     constexpr std::string_view kWord = "committed ";
-    const std::string output = game.Output();
+    output = game.Output();
     lastCommitted = std::stoi(output.substr(output.rfind(kWord, output.rfind(".\n")) + kWord.size()));
 
     const FolderLock lock(saveFolder);
@@ -72,7 +93,13 @@ class Kill : public testing::Test {
     return save.Load();
   }
 
+  static std::minstd_rand& Random() {
+    static std::minstd_rand random(testing::UnitTest::GetInstance()->random_seed());
+    return random;
+  }
+
   int lastCommitted = 0;
+  std::string output;
 
  private:
   ScratchFolder _folder;
@@ -102,6 +129,31 @@ TEST_F(Kill, LeavesNoIslandHalfBought) {
     for (const auto& [key, before, after] : keys)
       EXPECT_EQ(values.at(key), StoredValue(isBought ? after : before)) << key;
     EXPECT_EQ(std::stod(std::get<std::string>(values.at("TotalMoney"))) < 1e6, isBought);
+  }
+}
+
+TEST_F(Kill, KeepsWhatAPurchaseCostWithWhatItBought) {
+  for (int round = 0; round < kRounds; ++round) {
+    // Right after the game has told of a purchase: mostly before its next frame is through.
+    const int purchase = 1 + static_cast<int>(Random()() % kPurchases);
+    const StoredValues values =
+        PlayAndKill(kPurchaseScript, ProjectFolder() / "tests/play", 2ms, fmt::format("committed {},", purchase));
+    std::map<int, double> left;
+    std::istringstream lines(output);
+    for (std::string line; std::getline(lines, line);) {
+      int level = 0;
+      double money = 0;
+      if (std::sscanf(line.c_str(), "committed %d, leaving %lf.", &level, &money) == 2) left[level] = money;
+    }
+    const int level = std::get<int>(values.at("LevelTicketPriceROLLER_COASTER"));
+    const double money = std::stod(std::get<std::string>(values.at("TotalMoney")));
+    ASSERT_GE(level, purchase);
+    // The kill may have come between the commit and the print.
+    if (left.contains(level)) {
+      EXPECT_GE(money, left[level]) << "level " << level;
+    }
+    // The park earns much less in a few frames than a level costs.
+    EXPECT_LT(money, left.at(level - 1)) << "level " << level;
   }
 }
 

@@ -68,6 +68,7 @@ function runs.focus()
   assert(store.get("TimeExitApp") > exit, "losing the focus noted no exit time")
   wait(1)
   suspend(60)
+  wait(0.5)
   assert(not find("Dialog").visible, "a resume without the focus made an offer")
   local offers = sent "OpenViewAdsPopup"
   set_focused(true)
