@@ -13,7 +13,7 @@ Session::Session(const SessionOptions& options)
     : _lock(options.saveFolder.empty() ? _scratch.emplace().Path() : options.saveFolder),
       _device(options.device),
       _classes(GameClasses()),
-      _engine({_save, _device, _audio, _http, _adverts}, _classes, ReadContentFolder(options.contentFolder),
+      _engine({_fillableSave, _device, _audio, _http, _adverts}, _classes, ReadContentFolder(options.contentFolder),
               options.engine),
       _framesPerSecond(options.framesPerSecond) {
   if (options.buildsDrawLists) _drawLists.emplace();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -34,6 +35,8 @@ class KeyValueStore : public Service<KeyValueStore> {
   void Commit(double realNow);
   /// The same without waiting for the next try, for when there may be no later.
   void CommitNow();
+  /// While writing fails: when the first of the writes that are still waiting failed.
+  const std::optional<DateTime>& FailingSince() const { return _failingSince; }
 
  private:
   void Set(std::string_view key, StoredValue value);
@@ -44,7 +47,7 @@ class KeyValueStore : public Service<KeyValueStore> {
   StoreChanges _changes;
   void (*_stage)() = nullptr;
   bool _wantsFlush = false;
-  bool _isFailing = false;
+  std::optional<DateTime> _failingSince;
   double _nextTry = 0;
 };
 
