@@ -32,6 +32,7 @@ void StartGame(SaveRecovery recovery) {
   if (const Prefab notice = Prefab::Named(fmt::format("save_notice/{}", NameOf(recovery)))) {
     TheWorld().KeepAcrossScenes(Instantiate(notice));
   }
+  TheWorld().KeepAcrossScenes(Instantiate(Prefab::Named("save_failing")));
 }
 
 }  // namespace cove

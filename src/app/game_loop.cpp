@@ -31,7 +31,7 @@ bool GameLoop::IsOver() const { return _window.WasClosed() || _device.WantsToQui
 void GameLoop::RunFrame() {
   const float seconds = _pacer.AwaitFrame(_device.FrameRateCap());
   MakeUpForSleep();
-  _window.PollEvents(Input());
+  PollEvents();
   _engine.RunFrame(seconds);
   _renderer.Draw(_drawLists.Build());
   _window.Present();
@@ -41,12 +41,20 @@ void GameLoop::RunFrame() {
   }
 }
 
+void GameLoop::PollEvents() {
+  _window.PollEvents(Input());
+  if (_window.HasFocus() == std::exchange(_hasFocus, _window.HasFocus())) return;
+  // On a desktop the frames go on without the focus, but the game saves as it does for a pause.
+  LogDebug("The window has {} the focus", _hasFocus ? "regained" : "lost");
+  _engine.SetFocused(_hasFocus);
+}
+
 void GameLoop::WaitOutOfSight() {
   LogDebug("Paused, as the window is out of sight");
   _engine.SetPaused(true);
   while (_window.IsOutOfSight() && !IsOver()) {
     Window::WaitForEvent(kDozeTime);
-    _window.PollEvents(Input());
+    PollEvents();
   }
   if (IsOver()) {
     // The player never came back, so the absence goes on from when the frames stopped.

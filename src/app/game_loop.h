@@ -20,6 +20,8 @@ class GameLoop {
  private:
   bool IsOver() const;
   void RunFrame();
+  /// Also tells the engine when the window loses or regains the focus.
+  void PollEvents();
   void WaitOutOfSight();
   /// A computer that goes to sleep gives no warning, so the game is told afterwards, with the clock held back.
   void MakeUpForSleep();
@@ -32,6 +34,7 @@ class GameLoop {
   FramePacer _pacer;
   DateTime _lastFrameAt = _device.Now();
   std::string _shownScene;
+  bool _hasFocus = true;
 };
 
 }  // namespace cove

@@ -8,9 +8,11 @@
 #include "app/game_loop.h"
 #include "engine/core/log.h"
 #include "engine/machine/stand_ins.h"
+#include "engine/machine/store.h"
 #include "platform/curl_http.h"
 #include "platform/mixer.h"
 #include "platform/process.h"
+#include "ui/dialogs/save_failing_notice.h"
 
 namespace cove {
 
@@ -39,6 +41,15 @@ void DeclareOptions(CLI::App& app, Options& options) {
                "Show a fatal error in a message box too, for a start with no terminal");
 }
 
+/// Says so when the last of the progress could not be saved.
+void TellOfUnsavedProgress(const Options& options) {
+  const std::optional<DateTime>& since = TheStore().FailingSince();
+  if (!since) return;
+  const std::string message = NotSavedSince("save_failing_quit", *since);
+  Log(LogLevel::Error, message);
+  if (options.errorBox) ShowErrorBox(kTitle, message);
+}
+
 void Play(const Options& options) {
   CatchSignals();
   if (options.verbose) SetTerminalLogLevel(LogLevel::Debug);
@@ -65,6 +76,7 @@ void Play(const Options& options) {
   Window window(kTitle, icon != files.end() ? icon->second : std::string_view());
   StartGame(save.Recovery());
   GameLoop(engine, window, device).Run();
+  TellOfUnsavedProgress(options);
 }
 
 int Fail(const Options& options, const std::string& message) {

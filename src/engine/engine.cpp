@@ -87,7 +87,18 @@ void Engine::RunFrame(float realSeconds) {
 void Engine::SetPaused(bool paused) {
   if (paused == std::exchange(_paused, paused)) return;
   _services->audio.SetPaused(paused);
-  _services->world.AnnouncePause(paused);
+  AnnounceAbsence();
+}
+
+void Engine::SetFocused(bool focused) {
+  if (focused == std::exchange(_focused, focused)) return;
+  AnnounceAbsence();
+}
+
+void Engine::AnnounceAbsence() {
+  const bool away = _paused || !_focused;
+  if (away == std::exchange(_isAway, away)) return;
+  _services->world.AnnouncePause(away);
   _services->store.CommitNow();
 }
 

@@ -36,15 +36,24 @@ class Engine {
 
   /// Everything in a frame but drawing.
   void RunFrame(float realSeconds);
-  /// Tells the components that the frames stop or go on again, and commits what they save. Repeats are ignored.
+  /// The frames stop or go on again. Repeats are ignored.
   void SetPaused(bool paused);
+  /// The window loses or regains the focus; the frames go on without it. Repeats are ignored.
+  void SetFocused(bool focused);
   /// Tells the components that the application ends, and commits what they save.
   void Quit();
 
  private:
   struct Services;
+
+  /// A pause and a loss of focus are one absence to the components: they hear when it begins and when it ends, and
+  /// what they save then is committed.
+  void AnnounceAbsence();
+
   std::unique_ptr<Services> _services;
   bool _paused = false;
+  bool _focused = true;
+  bool _isAway = false;
 };
 
 /// Adds the engine's own components and assets.

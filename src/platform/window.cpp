@@ -44,6 +44,8 @@ void Window::PollEvents(InputState& input) {
     if (event.type == SDL_APP_DIDENTERFOREGROUND) _isOutOfSight = false;
     if (event.type == SDL_WINDOWEVENT) {
       _isOutOfSight = (SDL_GetWindowFlags(_gl.Native()) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)) != 0;
+      if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) _hasFocus = false;
+      if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) _hasFocus = true;
     }
     if (std::optional<InputEvent> translated = _translator.Translate(event, size)) input.Post(std::move(*translated));
   }

@@ -26,6 +26,8 @@ class Window {
   bool WasClosed() const { return _wasClosed; }
   /// Minimised, or in the background on a phone.
   bool IsOutOfSight() const { return _isOutOfSight; }
+  /// Whether the window has the keyboard's focus; it counts as having it until it is first lost.
+  bool HasFocus() const { return _hasFocus; }
 
  private:
   void FitToDesktop();
@@ -35,6 +37,7 @@ class Window {
   InputTranslator _translator;
   bool _wasClosed = false;
   bool _isOutOfSight = false;
+  bool _hasFocus = true;
 };
 
 /// Shows a message and waits until it is dismissed. Does nothing without a display.

@@ -33,14 +33,9 @@ void EconomyManager::OnFirstRun() {
 }
 
 void EconomyManager::OnPause(bool paused) {
-  if (paused) NoteExitTime();
+  if (paused) GameDataManager::NoteExitTime();
 }
 
-void EconomyManager::OnQuit() { NoteExitTime(); }
-
-void EconomyManager::NoteExitTime() {
-  // While the last absence is still on offer, it must stay there to be offered again.
-  if (!Common::PopupAdsOfflineOpen) GameDataManager::timeExitApp = TheDevice().Now().ToText();
-}
+void EconomyManager::OnQuit() { GameDataManager::NoteExitTime(); }
 
 }  // namespace cove

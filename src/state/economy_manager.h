@@ -125,8 +125,6 @@ class EconomyManager final : public Component {
   void OnFirstRun() override;
   void OnPause(bool paused) override;
   void OnQuit() override;
-
-  static void NoteExitTime();
 };
 
 }  // namespace cove

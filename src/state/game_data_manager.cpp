@@ -53,16 +53,19 @@ void GameDataManager::OnCreate() {
   } else {
     Instance = this;
     TheWorld().KeepAcrossScenes(GetObject());
-    Every(this, kSavePeriod, SaveData);
+    Every(this, kSavePeriod, SavePeriodically);
   }
   Bus().Clear();
   Common::ResetForNewPark();
   GetAllData();
+  // What a frame spends or earns is committed with what it bought, and not only by the next save.
+  if (Instance == this) TheStore().StageWithChanges(StoredProperty::SaveAll);
   SaveData();
 }
 
 void GameDataManager::OnDestroy() {
   if (Instance != this) return;
+  TheStore().StageWithChanges(nullptr);
   LstGameInParkAvailable.clear();
   Common::ResetAll();
 }
@@ -95,6 +98,15 @@ void GameDataManager::GetAllData() const {
 void GameDataManager::SaveData() {
   StoredProperty::SaveAll();
   TheStore().Flush();
+}
+
+void GameDataManager::SavePeriodically() {
+  NoteExitTime();
+  SaveData();
+}
+
+void GameDataManager::NoteExitTime() {
+  if (!Common::PopupAdsOfflineOpen) timeExitApp = TheDevice().Now().ToText();
 }
 
 void GameDataManager::RebuildGameInParkAvailable() {

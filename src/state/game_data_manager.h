@@ -109,6 +109,9 @@ class GameDataManager final : public Component {
 
   /// Writes the money, the car park's level and record and the play time, and has the store reach the disk.
   static void SaveData();
+  /// Takes the present as the time the player left, unless an absence is still on offer: it must stay there to be
+  /// offered again. Offline income is paid for the time from then on.
+  static void NoteExitTime();
 
   // The keys that exist once for each construction, booth, quest or booster. They are written at once.
   /// The roller coaster always is.
@@ -175,6 +178,8 @@ class GameDataManager final : public Component {
   void OnPause(bool paused) override;
   void OnQuit() override;
 
+  /// Also keeps the exit time fresh, so that a crash pays no offline income for the time that was played.
+  static void SavePeriodically();
   void GetAllData() const;
   static void RebuildGameInParkAvailable();
 };

@@ -11,6 +11,7 @@
 #include "ui/dialogs/dialog_check_internet.h"
 #include "ui/dialogs/dialog_rate.h"
 #include "ui/dialogs/rating_invitations.h"
+#include "ui/dialogs/save_failing_notice.h"
 #include "ui/display/game_play_ui.h"
 #include "ui/manager/build_new_game_ui.h"
 #include "ui/manager/building_manager_info_popup.h"
@@ -41,6 +42,7 @@ void RegisterUi(Registry& registry) {
   registry.Add<RateMeScript>("RateMeScript");
   registry.Add<RateModel>("RateModel");
   registry.Add<DialogCheckInternet>("DialogCheckInternet");
+  registry.Add<SaveFailingNotice>("SaveFailingNotice");
 
   registry.Add<ButtonUpgrade>("ButtonUpgrade");
   registry.Add<DialogManager>("DialogManager");

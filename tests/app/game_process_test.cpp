@@ -86,5 +86,23 @@ TEST_F(GameProcess, PausesWhileItsWindowIsOutOfSight) {
   EXPECT_TRUE(game.Prints("Resumed"));
 }
 
+TEST_F(GameProcess, LosingTheFocusIsASavePointWhileTheFramesGoOn) {
+  const VirtualDesktop desktop;
+  ChildProcess game(Command({"--verbose"}), {desktop.Variable()});
+  ASSERT_TRUE(game.Prints("The scene \"Backup\" is on screen"));
+  desktop.SetWindowFocused(true);
+  desktop.SetWindowFocused(false);
+  ASSERT_TRUE(game.Prints("The window has lost the focus"));
+  desktop.SetWindowFocused(true);
+  ASSERT_TRUE(game.Prints("The window has regained the focus"));
+  game.Signal(SIGKILL);
+  EXPECT_EQ(game.ExitStatus(), 128 + SIGKILL);
+  EXPECT_THAT(game.Output(), Not(HasSubstr("Paused")));
+
+  const FolderLock lock(saveFolder);
+  DiskSave save(lock);
+  EXPECT_TRUE(save.Load().contains("TimeExitApp"));
+}
+
 }  // namespace
 }  // namespace cove

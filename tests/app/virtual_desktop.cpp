@@ -48,4 +48,10 @@ void VirtualDesktop::SetWindowShown(bool shown) const {
   WithWindow(_name, [shown](Display* display, Window window) { (shown ? XMapWindow : XUnmapWindow)(display, window); });
 }
 
+void VirtualDesktop::SetWindowFocused(bool focused) const {
+  WithWindow(_name, [focused](Display* display, Window window) {
+    XSetInputFocus(display, focused ? window : None, RevertToNone, CurrentTime);
+  });
+}
+
 }  // namespace cove

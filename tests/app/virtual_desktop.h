@@ -16,6 +16,8 @@ class VirtualDesktop {
 
   void CloseWindow() const;
   void SetWindowShown(bool shown) const;
+  /// Gives the window the keyboard's focus, or takes it away.
+  void SetWindowFocused(bool focused) const;
 
  private:
   ChildProcess _server;

@@ -1,4 +1,5 @@
--- What the player has survives a quit; a kill loses only what the periodic save had not yet written.
+-- What the player has survives a quit. A kill loses the money that the periodic save had not yet written, unless a
+-- frame wrote something else with it.
 -- run: play
 -- run: crash
 -- run: recover
@@ -54,10 +55,12 @@ function runs.crash()
   assert(store.get("TimeExitApp"), "the quit noted no time")
   enter_park()
   expect(QUIT_WITH, 40)
-  set_money(SAVED_WITH)
+  set_money(SAVED_WITH / 2)
   wait(31)
-  set_money(KILLED_WITH)
+  set_money(SAVED_WITH)
   set_gold(55)
+  frames(1)
+  set_money(KILLED_WITH)
   frames(1)
   kill()
 end

@@ -42,7 +42,7 @@ TEST_F(GameDataManagerTest, ADevelopmentSwitchKeepsTheStore) {
   EXPECT_EQ(Data::totalGold, 7);
 }
 
-TEST_F(GameDataManagerTest, WritesMostKeysAtOnceAndTheRestEveryThirtyGameSeconds) {
+TEST_F(GameDataManagerTest, WritesMostKeysAtOnceAndTheRestWithThemOrEveryThirtyGameSeconds) {
   StartPark();
   Data::totalGold += 5;
   Data::isTutorialBuildNewGameShowed = true;
@@ -54,26 +54,36 @@ TEST_F(GameDataManagerTest, WritesMostKeysAtOnceAndTheRestEveryThirtyGameSeconds
   Data::currentLevelParkSpacing = 2;
   EXPECT_EQ(Bus().SentCount("EventTotalGemChange"), 1);
   EXPECT_EQ(Bus().SentCount("EventTotalMoneyChange"), 1);
-
-  Wait(29);
-  Time().SetScale(0);
-  Wait(5);
+  // What a frame spent or earned goes into the same commit as what it wrote.
+  Frames();
   EXPECT_THAT(save.values, IsSupersetOf(StoredValues{{"TotalGold", 5},
                                                      {"IsTutoriaBuildNewGameShowed", 1},
                                                      {"AmoutQueueUpDownGame", 2},
                                                      {"QuestDataCAR_PARKVISITOR", 3},
                                                      {"LevelTicketQuest1", 4},
                                                      {"AmountUserViewAdsINVESTOR", 6},
-                                                     {"TotalMoney", "200"},
-                                                     {"CurrentParkSpacing", 0}}));
+                                                     {"TotalMoney", "0.30000000000000004"},
+                                                     {"CurrentParkSpacing", 2}}));
+
+  // Alone, they wait for the save, which also notes the time as the exit time.
+  Data::totalMoney = 7;
+  Data::currentLevelParkSpacing = 1;
+  Wait(29);
+  Time().SetScale(0);
+  Wait(5);
+  EXPECT_THAT(save.values,
+              IsSupersetOf(StoredValues{{"TotalMoney", "0.30000000000000004"}, {"CurrentParkSpacing", 2}}));
+  EXPECT_FALSE(save.values.contains("TimeExitApp"));
   Time().SetScale(1);
   Wait(1.1);
+  EXPECT_THAT(save.values, IsSupersetOf(StoredValues{{"TotalMoney", "7"}, {"CurrentParkSpacing", 1}}));
+  EXPECT_EQ(save.values.at("TimeExitApp"), StoredValue(device.Now().ToText()));
   StartPark();
-  EXPECT_EQ(Data::totalMoney, 0.1 + 0.2);
-  EXPECT_EQ(Data::currentLevelParkSpacing, 2);
+  EXPECT_EQ(Data::totalMoney, 7);
+  EXPECT_EQ(Data::currentLevelParkSpacing, 1);
 }
 
-TEST_F(GameDataManagerTest, SavesOnPauseAndReloadsOnAReturnWithoutNetwork) {
+TEST_F(GameDataManagerTest, SavesOnPauseOrFocusLossAndReloadsOnAReturnWithoutNetwork) {
   files["scenes/loading.lua"] = R"(return Scene { name = "Loading" })";
   StartPark();
   Data::totalMoney = 1e30;
@@ -81,13 +91,26 @@ TEST_F(GameDataManagerTest, SavesOnPauseAndReloadsOnAReturnWithoutNetwork) {
   EXPECT_EQ(save.values["TotalMoney"], StoredValue("1e+30"));
   engine->SetPaused(false);
   Frames();
+  Data::totalMoney = 2e30;
+  engine->SetFocused(false);
+  EXPECT_EQ(save.values["TotalMoney"], StoredValue("2e+30"));
+  engine->SetFocused(true);
+  Frames();
   EXPECT_EQ(TheWorld().SceneName(), "Test");
 
+  // However the platform reports the way back, it is one return.
   device.isOnline = false;
-  engine->SetPaused(true);
-  engine->SetPaused(false);
-  Frames();
-  EXPECT_EQ(TheWorld().SceneName(), "Loading");
+  for (const bool pausedFirst : {true, false}) {
+    StartPark();
+    engine->SetFocused(false);
+    engine->SetPaused(true);
+    pausedFirst ? engine->SetPaused(false) : engine->SetFocused(true);
+    Frames();
+    EXPECT_EQ(TheWorld().SceneName(), "Test") << "back halfway";
+    pausedFirst ? engine->SetFocused(true) : engine->SetPaused(false);
+    Frames();
+    EXPECT_EQ(TheWorld().SceneName(), "Loading");
+  }
 }
 
 TEST_F(GameDataManagerTest, NeverSavesMoneyThatIsNotReal) {

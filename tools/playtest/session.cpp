@@ -13,7 +13,7 @@ Session::Session(const SessionOptions& options)
     : _lock(options.saveFolder.empty() ? _scratch.emplace().Path() : options.saveFolder),
       _device(options.device),
       _classes(GameClasses()),
-      _engine({_save, _device, _audio, options.http != nullptr ? *options.http : _http, _adverts}, _classes,
+      _engine({_fillableSave, _device, _audio, options.http != nullptr ? *options.http : _http, _adverts}, _classes,
               ReadContentFolder(options.contentFolder), options.engine),
       _framesPerSecond(options.framesPerSecond) {
   if (options.buildsDrawLists) _drawLists.emplace();
@@ -50,6 +50,8 @@ void Session::Suspend(std::chrono::duration<double> absence) {
   _device.elapsed += absence;
   _engine.SetPaused(false);
 }
+
+void Session::SetFocused(bool focused) { _engine.SetFocused(focused); }
 
 void Session::Quit() {
   if (!std::exchange(_hasQuit, true) && !_hasFailed) _engine.Quit();

@@ -27,6 +27,20 @@ struct SessionOptions {
   Http* http = nullptr;
 };
 
+/// The real save, which can be made to fail as a full disk would.
+class FillableSave final : public SaveFile {
+ public:
+  explicit FillableSave(DiskSave& save) : _save(save) {}
+
+  StoredValues Load() override { return _save.Load(); }
+  bool Write(const StoreChanges& changes, bool flush) override { return !isFull && _save.Write(changes, flush); }
+
+  bool isFull = false;
+
+ private:
+  DiskSave& _save;
+};
+
 /// One run of the game, from before its first frame: on a real save, and on stand-ins for the rest of the machine.
 class Session {
  public:
@@ -37,11 +51,14 @@ class Session {
   /// How many frames make up that time; at least one for any time at all.
   std::int64_t FramesIn(double seconds) const;
   void Suspend(std::chrono::duration<double> absence);
+  /// The frames go on while the window is out of focus.
+  void SetFocused(bool focused);
   void Quit();
   [[noreturn]] void Kill();
 
   ScriptedDevice& GetDevice() { return _device; }
   ScriptedHttp& GetHttp() { return _http; }
+  FillableSave& GetSave() { return _fillableSave; }
   const std::vector<std::string>& Errors() const { return _errors.Lines(); }
   /// A frame has thrown, whether or not the script caught it.
   bool HasFailed() const { return _hasFailed; }
@@ -51,6 +68,7 @@ class Session {
   std::optional<ScratchFolder> _scratch;
   FolderLock _lock;
   DiskSave _save{_lock};
+  FillableSave _fillableSave{_save};
   ScriptedDevice _device;
   SilentOutput _audio;
   ScriptedHttp _http;

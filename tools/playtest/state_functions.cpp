@@ -28,6 +28,7 @@ void DefineStore(Script& script) {
 
 void DefineDevice(Script& script, Session& session) {
   script.Define("set_online", [&](bool online) { session.GetDevice().isOnline = online; });
+  script.Define("set_disk_full", [&](bool full) { session.GetSave().isFull = full; });
   script.Define("set_date_header", [&](Argument text) {
     session.GetHttp().answer = text.IsNil() ? std::nullopt : std::optional(text.As<std::string>());
   });

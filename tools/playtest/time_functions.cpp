@@ -22,6 +22,7 @@ void DefineTimeFunctions(Script& script, Session& session) {
   script.Define("suspend", [&](double minutes) {
     session.Suspend(std::chrono::duration<double, std::chrono::minutes::period>(minutes));
   });
+  script.Define("set_focused", [&](bool focused) { session.SetFocused(focused); });
   script.Define("kill", [&] { session.Kill(); });
 }
 

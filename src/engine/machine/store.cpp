@@ -1,5 +1,7 @@
 #include "engine/machine/store.h"
 
+#include <utility>
+
 #include "engine/core/log.h"
 
 namespace cove {
@@ -30,22 +32,22 @@ void KeyValueStore::DeleteAll() {
 }
 
 void KeyValueStore::Commit(double realNow) {
-  if (_isFailing && realNow < _nextTry) return;
+  if (_failingSince && realNow < _nextTry) return;
   CommitNow();
   _nextTry = realNow + kSecondsBetweenTries;
 }
 
 void KeyValueStore::CommitNow() {
-  if (!_wantsFlush && !_changes.deleteAll && _changes.values.empty()) return;
-  const bool written = _file.Write(_changes, _wantsFlush);
-  if (written) {
+  if (HasChanges() && _stage != nullptr) _stage();
+  if (!_wantsFlush && !HasChanges()) return;
+  if (_file.Write(_changes, _wantsFlush)) {
     _changes = {};
     _wantsFlush = false;
-    if (_isFailing) LogInfo("The game is being saved again.");
-  } else if (!_isFailing) {
+    if (std::exchange(_failingSince, std::nullopt)) LogInfo("The game is being saved again.");
+  } else if (!_failingSince) {
     LogError("The game could not be saved. Its progress is kept in memory, and saving is tried again.");
+    _failingSince = TheDevice().Now();
   }
-  _isFailing = !written;
 }
 
 void KeyValueStore::Set(std::string_view key, StoredValue value) {

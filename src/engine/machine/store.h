@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -26,20 +27,27 @@ class KeyValueStore : public Service<KeyValueStore> {
   void DeleteAll();
   /// Has this frame's commit reach the disk.
   void Flush() { _wantsFlush = true; }
+  /// Runs before every commit that has changes, so that values which are otherwise written only now and then go into
+  /// the same transaction as what was bought or earned with them. Null for none.
+  void StageWithChanges(void (*stage)()) { _stage = stage; }
 
   /// Hands the changes to the save file. After a failure they are kept, and tried again a little later.
   void Commit(double realNow);
   /// The same without waiting for the next try, for when there may be no later.
   void CommitNow();
+  /// While writing fails: when the first of the writes that are still waiting failed.
+  const std::optional<DateTime>& FailingSince() const { return _failingSince; }
 
  private:
   void Set(std::string_view key, StoredValue value);
+  bool HasChanges() const { return _changes.deleteAll || !_changes.values.empty(); }
 
   SaveFile& _file;
   StoredValues _values;
   StoreChanges _changes;
+  void (*_stage)() = nullptr;
   bool _wantsFlush = false;
-  bool _isFailing = false;
+  std::optional<DateTime> _failingSince;
   double _nextTry = 0;
 };
 

@@ -72,7 +72,7 @@ class Component : public Tracked {
   virtual void OnDisable() {}
   /// Only after `OnCreate`. Everything that goes in the same frame still exists.
   virtual void OnDestroy() {}
-  /// The application went to the background, or came back.
+  /// The application went to the background or lost the focus, or came back. Both at once are one absence.
   virtual void OnPause(bool /*paused*/) {}
   virtual void OnQuit() {}
 

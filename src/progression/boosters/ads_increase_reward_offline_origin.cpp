@@ -63,6 +63,8 @@ void AdsIncreaseRewardOfflineOrigin::CheckStateOpenAdsOffline() {
     StartCheckIncreaseRevenueOfflineAds();
   } else {
     GameDataManager::totalMoney += OfflineIncome();
+    // The absence is paid, so a crash from here on must not have the next start pay it again.
+    GameDataManager::NoteExitTime();
   }
 }
 
@@ -109,6 +111,7 @@ void AdsIncreaseRewardOfflineOrigin::Settle(double money) {
   _isPopupShowed = false;
   StartRoutine(this, CheckRewardReady());
   GameDataManager::totalMoney += money;
+  GameDataManager::NoteExitTime();
 }
 
 }  // namespace cove
