@@ -11,8 +11,28 @@ store.set("IsTutoriaShowed", 0)
 game.await_park()
 game.expect_equal(store.get("LevelTicketPriceROLLER_COASTER"), nil, "the coaster's level at the start")
 
+--- The hand rests nearer to the campaign that the guide asks for than to any other.
+local function expect_the_hand_on_the_radio()
+  local hand, nearest, least = tutorial.hand().screen, nil, math.huge
+  for _, card in ipairs { "BgNewPagerBtn", "BgRadioBtn", "BgTvBtn", "BgSmartphoneBtn" } do
+    local middle = find(card).screen
+    local distance = math.abs(middle.x - hand.x) + math.abs(middle.y - hand.y)
+    if distance < least then nearest, least = card, distance end
+  end
+  game.expect_equal(nearest, "BgRadioBtn", "the campaign under the hand")
+end
+
 if player == "unfinished" then
-  tutorial.follow(function() return tutorial.step() == 8 end)
+  -- Holding the upgrade button repeats, as it does after the tutorial, and the repeats count as taps.
+  tutorial.follow(function() return tutorial.hand() and tutorial.hand().name == "HandTutorialStep5" end)
+  wait(0.6)
+  press("UpgradeTicketPriceBtn")
+  wait(3)
+  release()
+  game.expect_equal(store.get("LevelTicketPriceROLLER_COASTER"), 9, "the coaster's level after one hold")
+  game.expect_equal(tutorial.step(), 6, "the step after one hold")
+  tutorial.follow(function() return tutorial.hand() and tutorial.hand().name == "HandTutorialMarketingOption2" end)
+  expect_the_hand_on_the_radio()
   return
 end
 
