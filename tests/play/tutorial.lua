@@ -58,6 +58,14 @@ assert(store.get("TimeStartMarketingCampaign"), "no campaign was started")
 store.set("IsRated", 1)
 
 wait_until(function() return tutorial.step() == 13 end, 900)
+-- The praise for the new ride stops the clock, so it waits until the ride has popped up on the screen, which takes
+-- up to 1.1 s after it is built.
+tutorial.follow(function() return sent("BuildNewConstruction") == 1 or tutorial.step() == 14 end, dawdle)
+local built = now()
+wait_until(function() return tutorial.step() == 14 end, 10)
+assert(now() - built >= 1.1, ("the praise began %.2f s after the build"):format(now() - built))
+local ride = find("Section 2 Collider").screen
+assert(ride.x > 0 and ride.x < 720 and ride.y > 256 and ride.y < 1050, "the new ride is off the screen")
 tutorial.follow(function() return tutorial.step() == 14 and not tutorial.is_speaking() end, dawdle)
 wait(5)
 game.expect_equal(store.get("IsGameBuiledGROUND_FERRIS"), 1, "the second attraction")
