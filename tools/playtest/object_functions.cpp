@@ -54,6 +54,7 @@ void DefineObjectFunctions(Script& script) {
   script.DefineField("forward", [](Object* object) { return object->Forward(); });
   script.DefineField("screen", [](Object* object) { return FlipPixel(PixelOf(*object)); });
   script.DefineField("text", OfComponent<Text>(&Text::GetText));
+  script.DefineField("text_size", OfComponent<Text>(&Text::ShownSize));
   script.DefineField("interactable", OfComponent<Button>(&Button::IsInteractable));
   script.DefineField("fill", OfComponent<Image>(&Image::Fill));
   script.DefineField("enabled", OfComponent<Image>(&Image::IsEnabled));
