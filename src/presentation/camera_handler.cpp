@@ -23,7 +23,6 @@
 namespace cove {
 namespace {
 
-constexpr Vec3 kStartPosition{-51, 90, -21};
 constexpr float kFieldOfView = 60;
 constexpr float kNewIslandSeconds = 4;
 
@@ -58,6 +57,7 @@ void CameraHandler::Describe(Fields& fields) {
   fields.Required("cameraMaxY", _cameraMax.y);
   fields.Required("cameraMinZ", _cameraMin.z);
   fields.Required("cameraMaxZ", _cameraMax.z);
+  fields("startPosition", _startPosition);
   fields.Expect(0 < _zoomOutMin && _zoomOutMin <= _zoomOutMax, "zoomOutMin lies between 0 and zoomOutMax");
 }
 
@@ -79,7 +79,7 @@ void CameraHandler::OnFirstRun() {
     Master::WaitAndDo(this, kNewIslandSeconds, [] { Common::IsResetIsland = false; });
   } else {
     if (introFlight != nullptr) introFlight->Destroy();
-    GetObject().SetPosition(kStartPosition);
+    GetObject().SetPosition(_startPosition);
   }
 }
 
