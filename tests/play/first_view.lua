@@ -1,9 +1,11 @@
 -- The park's first view holds the coaster's lift, drop and loop, clear of the quest cards, the counters and the buttons
--- down the right (the screen's parts are named in scenes/interface/canvas.lua).
+-- down the right (the screen's parts are named in scenes/interface/canvas.lua); and a tall ride's popup shows its top
+-- below the quest cards.
+local full_park = require "lib.full_park"
 local game = require "lib.game"
 local saves = require "lib.saves"
 
-local CLEAR = { top = 256, bottom = 1120, buttons = { top = 276, bottom = 550, left = 620 } }
+local CLEAR = { cards = 180, top = 256, bottom = 1120, buttons = { top = 276, bottom = 550, left = 620 } }
 
 --- Whether a point of the screen lies clear of the interface.
 local function is_clear(point)
@@ -27,4 +29,24 @@ for _, level in ipairs { 1, 120 } do
   end
   assert(seen > 0, "the train never left the ground")
   game.leave_park()
+end
+
+--- The highest of the visible objects that make up a ride.
+local function top_of(object)
+  local top = object
+  for _, child in ipairs(object.children) do
+    local highest = child.visible and top_of(child)
+    if highest and highest.position.y > top.position.y then top = highest end
+  end
+  return top
+end
+
+game.begin_play(full_park())
+for _, kind in ipairs { "WHEEL", "HILL_TRACK", "CINEMA" } do
+  send("OpenPopupConstruction_", kind)
+  wait(2.5)
+  local top = top_of(find(kind))
+  assert(top.screen.y > CLEAR.cards, ("the top of %s, %s, is behind the quest cards"):format(kind, tostring(top)))
+  send("CloseAllPopup")
+  wait(2)
 end
