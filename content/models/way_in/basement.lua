@@ -86,7 +86,8 @@ local floor = {
     local near = MOUTH + (band - 1) * RAMP.length / 3
     return extrude {
       position = { 0, roads.layers.marking + 0.01, near + RAMP.length / 6 },
-      points = shapes.rectangle(2 * RAMP.half - 0.4, RAMP.length / 3), paint = palette.shade(palette.asphalt, 0.45 + band * 0.15),
+      points = shapes.rectangle(2 * RAMP.half - 0.4, RAMP.length / 3),
+      paint = palette.shade(palette.asphalt, 0.45 + band * 0.15),
     }
   end),
   each({ 1.2, 3 }, function(ahead)

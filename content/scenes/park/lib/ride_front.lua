@@ -160,7 +160,9 @@ local ROOFS = {
         paint = bands { palette.wood, theme.color },
         { 0, 0, -2.1, 0 }, { 0, 0, -1.5, 1.4 }, { 0, 0, 0, 1.8 }, { 0, 0, 1.5, 1.4 }, { 0, 0, 2.1, 0 },
       },
-      shapes.rod { from = { -1.6, 2.4, 1.2 }, to = { 1.4, 3.6, 1.2 }, radius = 0.07, sides = 4, paint = palette.woodDark },
+      shapes.rod {
+        from = { -1.6, 2.4, 1.2 }, to = { 1.4, 3.6, 1.2 }, radius = 0.07, sides = 4, paint = palette.woodDark,
+      },
     }
   end,
   -- A small volcano, glowing at the top.
@@ -215,6 +217,43 @@ local function kiosk(theme)
   }
 end
 
+--- What stands on the exit's arch, after the kiosk's roof.
+local CRESTS = {
+  tent = function(theme)
+    return shapes.plate { rotation = 90, points = shapes.star(0.65, 0.32), thickness = 0.25, paint = theme.trim }
+  end,
+  egg = function(theme)
+    return shapes.ball {
+      radius = 0.5, sides = 8, scale = { 0.85, 1.1, 0.85 }, paint = mottled { palette.cream, amount = 0.05 },
+    }
+  end,
+  wheel = function(theme)
+    return shapes.torus { rotation = { 90, 90, 0 }, radius = 0.5, thickness = 0.12, paint = theme.trim }
+  end,
+  balloon = function(theme)
+    return shapes.ball {
+      position = { 0, 0.2, 0 }, radius = 0.55, sides = 8, paint = stripes { theme.color, theme.trim },
+    }
+  end,
+  fangs = function()
+    return shapes.cone { radius = 0.32, height = 1, sides = 5, paint = palette.white }
+  end,
+  marquee = function(theme)
+    return box { position = { 0, 0.1, 0 }, size = { 0.3, 0.8, 1.4 }, bevel = 0.06, paint = theme.trim }
+  end,
+  hull = function()
+    return shapes.rod {
+      from = { 0, -0.2, -0.7 }, to = { 0, 0.7, 0.7 }, radius = 0.1, sides = 4, paint = palette.woodDark,
+    }
+  end,
+  volcano = function()
+    return shapes.cone { radius = 0.55, height = 0.7, sides = 6, paint = palette.rockDark }
+  end,
+  shell = function(theme)
+    return shapes.dome { radius = 0.5, rows = 2, sides = 7, scale = { 1, 0.7, 1 }, paint = theme.trim }
+  end,
+}
+
 local function exitArch(theme)
   local function foot(side) return { 0, 0, side * 1.5 } end
   return Model {
@@ -225,9 +264,7 @@ local function exitArch(theme)
     each({ -1, 1 }, function(side)
       return shapes.cylinder { position = foot(side), radius = 0.38, height = 0.5, bevel = 0.1, paint = theme.trim }
     end),
-    shapes.plate {
-      position = { 0, 3.7, 0 }, rotation = 90, points = shapes.star(0.65, 0.32), thickness = 0.25, paint = theme.trim,
-    },
+    group { position = { 0, 3.7, 0 }, (CRESTS[theme.booth] or CRESTS.tent)(theme) },
   }
 end
 
