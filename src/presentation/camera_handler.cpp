@@ -24,7 +24,6 @@
 namespace cove {
 namespace {
 
-constexpr Vec3 kStartPosition{-51, 90, -21};
 constexpr float kFieldOfView = 60;
 constexpr float kNewIslandSeconds = 4;
 
@@ -59,6 +58,7 @@ void CameraHandler::Describe(Fields& fields) {
   fields.Required("cameraMaxY", _cameraMax.y);
   fields.Required("cameraMinZ", _cameraMin.z);
   fields.Required("cameraMaxZ", _cameraMax.z);
+  fields("startPosition", _startPosition);
   fields.Expect(0 < _zoomOutMin && _zoomOutMin <= _zoomOutMax, "zoomOutMin lies between 0 and zoomOutMax");
 }
 
@@ -80,7 +80,7 @@ void CameraHandler::OnFirstRun() {
     Master::WaitAndDo(this, kNewIslandSeconds, [] { Common::IsResetIsland = false; });
   } else {
     if (introFlight != nullptr) introFlight->Destroy();
-    GetObject().SetPosition(kStartPosition);
+    GetObject().SetPosition(_startPosition);
   }
 }
 

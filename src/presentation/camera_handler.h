@@ -63,6 +63,8 @@ class CameraHandler final : public Component {
   /// The box that panning keeps the camera in.
   Vec3 _cameraMin{0};
   Vec3 _cameraMax{0};
+  /// Where it stands at a start that brings no new island.
+  Vec3 _startPosition{-51, 90, -21};
 
   Handle<Camera> _cam;
   /// A popup covers the park, and the camera rests.

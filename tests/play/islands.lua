@@ -38,6 +38,16 @@ local function expect_fresh_park(number)
   end
 end
 
+--- The gate at the entrance names the island that it stands on.
+local function expect_own_sign(number)
+  local shown = {}
+  for _, sign in ipairs(find("Entrance/welcome").children) do
+    if sign.visible then shown[#shown + 1] = sign.name end
+  end
+  local expected = number == 1 and "welcome" or "welcome_" .. (islands[number].title:gsub("^island_", ""))
+  expect_equal(table.concat(shown, " "), expected, "the gate's sign")
+end
+
 local function watch_arrival(number)
   game.await_park()
   wait(1)
@@ -49,11 +59,13 @@ local function watch_arrival(number)
   assert(find("Brachiosaurus").visible and not find("Petrified").visible)
   expect_equal(gold(), GOLD, "the gold")
   expect_equal(#find("ListQuestHome").children, 3, "the number of quest cards")
+  expect_own_sign(number)
 end
 
 if arg[1] == "killed" then
   store.set("CurrentAmountIsland", 1)
   game.begin_play(SURVIVORS)
+  expect_own_sign(1)
   set_gold(GOLD)
   buy(2)
   kill()
@@ -61,6 +73,7 @@ end
 
 expect_fresh_park(2)
 game.begin_play()
+expect_own_sign(2)
 for number = 3, #islands do
   buy(number)
   expect_fresh_park(number)

@@ -31,6 +31,17 @@ end
 if arg[1] == "unanswered" then return end
 local at_start = answer "NoBtn"
 
+if arg[1] == "returns" then
+  -- The money still falls from the collected offer when a popup opens, and falls behind it.
+  send("OpenPopupConstruction_", "ROLLER_COASTER")
+  wait(0.3)
+  local shower, popup = find("Money collect fx").painted, find("ClosePopupGameInPark").painted
+  assert(shower and popup, "the shower or the popup is not on the screen")
+  assert(shower < popup, "the money falls over the popup")
+  send("CloseAllPopup")
+  wait(1)
+end
+
 local per_minute = paid_by(suspend, 1)
 assert(per_minute > 0 and not find("Dialog").visible, "a short absence is not paid silently")
 

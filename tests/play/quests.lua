@@ -43,6 +43,37 @@ local function claim_all()
   end
 end
 
+--- What a card of each rung of each quest shows beside its bar: twice the reward, and the target twice over.
+local function rewards_and_counts()
+  local pairs_shown = {}
+  for _, quest in ipairs(assets("QuestData")[1].lstQuest) do
+    local targets, rewards = {}, {}
+    for number in quest.target:gmatch "%d+" do targets[#targets + 1] = tonumber(number) end
+    for number in quest.reward:gmatch "%d+" do rewards[#rewards + 1] = tonumber(number) end
+    for rung, target in ipairs(targets) do
+      local count = quest.questType == "SEATS" and target * 4 or target
+      pairs_shown[#pairs_shown + 1] = { ("%d"):format(2 * rewards[rung]), ("%d/%d"):format(count, count) }
+    end
+  end
+  return pairs_shown
+end
+
+--- The longest reward and the longest count that any card shows stay readable, also side by side.
+local function expect_readable_rewards()
+  local card, longest = cards()[1], { "", "" }
+  for _, shown in ipairs(rewards_and_counts()) do
+    for side = 1, 2 do
+      if #shown[side] > #longest[side] then longest[side] = shown[side] end
+    end
+  end
+  set_text(part(card, "RewardTxt"), longest[1])
+  set_text(part(card, "ProgressTxt"), longest[2])
+  for _, name in ipairs { "RewardTxt", "ProgressTxt" } do
+    local size = part(card, name).text_size
+    assert(size >= 20, ("%s beside %s is shown at size %.1f"):format(longest[1], longest[2], size))
+  end
+end
+
 game.begin_play { TotalMoney = "20000" }
 if arg[1] == "claim" then
   local card = card_about "Coaster to level 5"
@@ -74,4 +105,5 @@ if arg[1] == "claim" then
   store.set("Descriptions", part(cards()[1], "ContentTxt").text .. part(cards()[3], "ContentTxt").text)
 else
   expect_equal(part(cards()[1], "ContentTxt").text .. part(cards()[3], "ContentTxt").text, store.get("Descriptions"))
+  expect_readable_rewards()
 end

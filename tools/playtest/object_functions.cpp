@@ -4,6 +4,7 @@
 #include "engine/scene/world.h"
 #include "engine/text/text.h"
 #include "engine/widgets/button.h"
+#include "engine/widgets/canvas.h"
 #include "engine/widgets/image.h"
 #include "playtest/functions.h"
 #include "playtest/script.h"
@@ -54,6 +55,8 @@ void DefineObjectFunctions(Script& script) {
   script.DefineField("forward", [](Object* object) { return object->Forward(); });
   script.DefineField("screen", [](Object* object) { return FlipPixel(PixelOf(*object)); });
   script.DefineField("text", OfComponent<Text>(&Text::GetText));
+  script.DefineField("text_size", OfComponent<Text>(&Text::ShownSize));
+  script.DefineField("painted", [](Object* object) { return PaintingTurnOf(*object); });
   script.DefineField("interactable", OfComponent<Button>(&Button::IsInteractable));
   script.DefineField("fill", OfComponent<Image>(&Image::Fill));
   script.DefineField("enabled", OfComponent<Image>(&Image::IsEnabled));

@@ -21,8 +21,8 @@ local TARGETS = {
 }
 
 -- How far north of a ride's middle the camera aims, for each of its models. At WHOLE_QUEUE the queue lies just above
--- the sheet. A tall model gives up the queue's nearest corner to keep more of its top on the screen.
-local WHOLE_QUEUE, TALL = -5.6, -4
+-- the sheet. A tall model gives up its queue to the sheet, so that its top stays clear of the quest cards.
+local WHOLE_QUEUE, TALL = -5.6, 8
 local AIM_NORTH = {
   ROLLER_COASTER = { WHOLE_QUEUE }, GROUND_FERRIS = { WHOLE_QUEUE }, RIVER_GAME = { WHOLE_QUEUE },
   WATER_DINO = { WHOLE_QUEUE }, BALLOON = { WHOLE_QUEUE }, HILL_TRACK = { WHOLE_QUEUE, TALL },

@@ -1,7 +1,8 @@
--- A stegosaurus lies over the ramp to the basement, its back sloping into the ground. Cars drive in and out at +z, and
--- guests use the door at +x.
+-- A stegosaurus lies over the ramp to the basement, its back sloping into the ground. Cars drive in and out at +z, down
+-- between walls that rise as the ramp sinks and into its dark mouth; guests use the door at +x.
 local palette = require "lib.palette"
 local parkingSign = require "models.way_in.lib.parking_sign"
+local roads = require "scenes.park.lib.roads"
 local shapes = require "lib.shapes"
 
 local HIDE, MOUTH = palette.roofs.orange, 4.4
@@ -58,8 +59,48 @@ local portal = shapes.torus {
   paint = stripes { palette.yellow, palette.iron },
 }
 
+-- The ramp in front of the mouth: the lanes' middle is at x = 0, and the walls stand at their kerbs.
+local RAMP = { length = 4.2, wall = 1.9, half = roads.HALF_WIDTH + 0.25 }
+
+local throat = shapes.ball {
+  position = { 0, 0, MOUTH - 0.5 }, scale = { 3.85, 3.75, 1.1 }, radius = 1, sides = 12, paint = palette.black,
+}
+
+--- The kerb's wall at side x, as high as the ramp is deep: full at the mouth, and nothing where the ramp begins.
+local function wall(x)
+  local profile = { { 0, 0 }, { RAMP.length, 0 }, { RAMP.length, 0.12 }, { 0, RAMP.wall } }
+  return {
+    shapes.plate(with(profile, {
+      position = { x, 0, MOUTH }, rotation = { 0, -90, 0 }, thickness = 0.4, paint = palette.stone,
+    })),
+    shapes.rod {
+      from = { x, RAMP.wall + 0.05, MOUTH }, to = { x, 0.17, MOUTH + RAMP.length }, radius = 0.2, sides = 4,
+      paint = stripes { palette.yellow, palette.iron },
+    },
+  }
+end
+
+--- The asphalt darkens towards the mouth, and arrows on the way in point down into it.
+local floor = {
+  each(3, function(band)
+    local near = MOUTH + (band - 1) * RAMP.length / 3
+    return extrude {
+      position = { 0, roads.layers.marking + 0.01, near + RAMP.length / 6 },
+      points = shapes.rectangle(2 * RAMP.half - 0.4, RAMP.length / 3),
+      paint = palette.shade(palette.asphalt, 0.45 + band * 0.15),
+    }
+  end),
+  each({ 1.2, 3 }, function(ahead)
+    return extrude {
+      position = { roads.IN - roads.MIDDLE, roads.layers.marking + 0.02, MOUTH + ahead }, paint = palette.yellow,
+      { -0.9, 0.5 }, { -0.55, 0.5 }, { 0, -0.05 }, { 0.55, 0.5 }, { 0.9, 0.5 }, { 0, -0.45 },
+    }
+  end),
+}
+
 return Model {
-  body, plates, tailSpikes, head, portal, foot(-4.4, 0.2), foot(-3.6, -2.4),
+  body, plates, tailSpikes, head, portal, throat, floor, wall(RAMP.half), wall(-RAMP.half), foot(-4.4, 0.2),
+  foot(-3.6, -2.4),
   box { position = { 3.9, 0, -0.2 }, size = { 1.8, 2.8, 2.3 }, bevel = 0.3, paint = palette.cream },
   box { position = { 4.75, 0, -0.2 }, size = { 0.2, 2.3, 1.6 }, paint = palette.black },
   parkingSign { position = { -3.2, 3.5, 0.6 }, rotation = { -46, -90, 0 }, scale = 1.15 },

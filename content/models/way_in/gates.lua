@@ -23,13 +23,14 @@ local function board(width, height, depth, paint)
   }
 end
 
-return {
-  welcome = Model {
+--- The great gate, with the name of its island on its board.
+local function welcome(name)
+  return Model {
     mirror { tusk(HALF_SPAN, 8, 0.5) },
     group {
       position = { 0, 6.2, 0.25 }, rotation = { -32, 0, 0 },
       board(10.6, 2.1, 0.36, palette.woodDark), board(10.2, 1.7, 0.46, palette.navy),
-      lettering("FOSSIL COVE", { position = { 0, 0, 0.26 }, scale = { 1.02, 1.05, 1 }, paint = palette.white }),
+      lettering(name, { position = { 0, 0, 0.26 }, scale = { 1.02, 1.05, 1 }, fit = 9.4, paint = palette.white }),
       shapes.row(7, { -3.9, 1, 0 }, { 3.9, 1, 0 }, function(index)
         return shapes.plate {
           points = { { -0.4, 0 }, { -0.55, 0.4 }, { 0, 1 }, { 0.55, 0.4 }, { 0.4, 0 } }, thickness = 0.24,
@@ -37,7 +38,18 @@ return {
         }
       end),
     },
-  },
+  }
+end
+
+return {
+  -- Each island's gate names that island: the first as "welcome", the others after their climate.
+  welcome = welcome "FOSSIL COVE",
+  welcome_frost = welcome "FROSTBITE BAY",
+  welcome_amber = welcome "AMBER WOODS",
+  welcome_blossom = welcome "BLOSSOM REEF",
+  welcome_aurora = welcome "AURORA PEAK",
+  welcome_ember = welcome "EMBER ATOLL",
+  welcome_comet = welcome "COMET'S LANDING",
   exit = Model {
     mirror { tusk(2.05, 4.9, 0.26) },
     group {

@@ -4,9 +4,9 @@ local at, colors = kit.at, kit.colors
 
 local WIDTH, HEIGHT = 232, 144
 local BODY_HEIGHT = 126
-local ICON = 28
---- The least size of the numbers, reached when a reward of ten digits stands beside a long count.
-local SQUEEZED = 15
+local ICON = 22
+--- The numbers stay at least this size, and the longest reward has a line of its own so that the longest count fits.
+local SQUEEZED = 20
 --- The game gives the reward's icon its natural size.
 local NATURAL_ICON = 96
 
@@ -21,18 +21,19 @@ local claim = kit.group "claim place" {
   },
 }
 
-local progressAndReward = kit.hstack "progress and reward" {
-  place = at.bottom_strip(18, ICON, 10, 8), spacing = 4, align = { 1, 0.5 },
-  kit.bar "QuestStatus" {
-    place = at.line(26), color = "blue", names = { fill = "FillAmountBg" },
-    kit.text "ProgressTxt" { place = at.fill(-8, -4), style = "label", size = 21, minSize = SQUEEZED, wrap = false },
-  },
+local progress = kit.bar "QuestStatus" {
+  place = at.bottom_strip(8, 22, 10, 8), color = "blue", names = { fill = "FillAmountBg" },
+  kit.text "ProgressTxt" { place = at.fill(-8, -4), style = "label", size = 21, minSize = SQUEEZED, wrap = false },
+}
+
+local reward = kit.hstack "reward" {
+  place = at.bottom_strip(31, ICON, 10, 8), spacing = 4, align = { 1, 0.5 },
   kit.group "reward icon" {
     place = at.size(ICON),
     kit.icon "IconMoney" { place = at.size(NATURAL_ICON), scale = ICON / NATURAL_ICON },
   },
   kit.text "RewardTxt" {
-    place = with(at.size(0, ICON), { fit = "Width", maxWidth = 114 }), size = 22, minSize = SQUEEZED, wrap = false,
+    place = with(at.size(0, ICON), { fit = "Width", maxWidth = 180 }), size = 22, minSize = SQUEEZED, wrap = false,
   },
 }
 
@@ -48,8 +49,9 @@ return kit.group "QuestHomeUI" {
     kit.card "BgQuest" {
       place = at.top_strip(2, BODY_HEIGHT), radius = 20,
       Button {},
-      kit.text "ContentTxt" { place = at.fill(12, 5, 8, 50), align = "Left", size = 22, localized = true },
-      progressAndReward,
+      kit.text "ContentTxt" { place = at.fill(12, 3, 8, 53), align = "Left", size = 22, localized = true },
+      reward,
+      progress,
     },
   },
 }

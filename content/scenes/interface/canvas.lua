@@ -33,6 +33,7 @@ return object "Canvas" {
     },
     -- The quest cards lie below every other popup.
     quests.quests,
+    require "scenes.interface.reward_showers",
 
     -- The constructions' sheets.
     require "scenes.interface.restroom_popup",

@@ -1,4 +1,5 @@
--- The dialog in which boosters and the offline income are offered, and the showers that celebrate a reward.
+-- The dialog in which boosters and the offline income are offered. The showers that celebrate a reward lie lower, in
+-- reward_showers.lua.
 local kit = require "lib.kit"
 local widgetEffects = require "lib.widget_effects"
 local at, colors = kit.at, kit.colors
@@ -93,7 +94,5 @@ return {
   kit.group "Offers" {
     Canvas { order = ORDER + 10 },
     DialogManager {},
-    widgetEffects.moneyShower "Money collect fx" {},
-    widgetEffects.goldShower "gold collect fx" {},
   },
 }

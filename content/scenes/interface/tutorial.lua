@@ -26,11 +26,15 @@ local HANDS = {
 }
 
 --- The game moves the holder to the edge of a control, and "Aim" then lies on the control.
+--- The campaigns stand side by side, so that hand rests on the one that it points at.
+local ON_CONTROL = { HandTutorialMarketingOption2 = true }
+
 local function hand(name)
   return kit.group(name .. " holder") {
     place = at.size(0),
     kit.icon(name) {
-      place = at.center(-92, -8, 112), icon = "hand", rotation = { 0, 0, -90 }, enabled = false, AnimationHand {},
+      place = at.center(-92, -8, 112), icon = "hand", rotation = { 0, 0, -90 }, enabled = false,
+      AnimationHand { onControl = ON_CONTROL[name] },
     },
     kit.group "Aim" { place = at.center(24, 0, 0) },
   }

@@ -11,7 +11,9 @@ local road, area, IN, OUT = roads.graph, layout.places.carPark, roads.IN, roads.
 local PER_ROW, PITCH, FIRST_Z = 12, 3.2, -11.4
 local NORTH_ROW, SOUTH_ROW = -16.5, -28.7
 local WAITING = { places = 5, head = 32.5, gap = 5.3 }
-local BASEMENT_Z, RAMP_HEAD_Z, RAMP_FOOT = -22, -16, -1.6
+-- The ramps begin between the basement's walls, so that the cars are seen to go down.
+local BASEMENT_Z, RAMP_FOOT = -22, -1.6
+local RAMP_HEAD_Z = { IN = -12.8, OUT = -14.6 }
 --- A share of the cars' speed. The slower they go, the more tightly they turn.
 local CREEP = 0.45
 
@@ -41,8 +43,8 @@ road:node("basement out", { OUT, RAMP_FOOT, BASEMENT_Z })
 road:line { waiting[1], "barrier", one_way = true, weight = CREEP }
 road:line { "barrier", named("in", PER_ROW), one_way = true }
 road:line { named("out", PER_ROW), "way out", one_way = true }
-road:line { "in 1", { IN, 0, RAMP_HEAD_Z }, "basement in", one_way = true }
-road:line { "basement out", { OUT, 0, RAMP_HEAD_Z }, "out 1", one_way = true }
+road:line { "in 1", { IN, 0, RAMP_HEAD_Z.IN }, "basement in", one_way = true }
+road:line { "basement out", { OUT, 0, RAMP_HEAD_Z.OUT }, "out 1", one_way = true }
 
 local places = each(2 * PER_ROW, function(number)
   local isNorth, column = number <= PER_ROW, (number - 1) % PER_ROW + 1

@@ -99,6 +99,8 @@ std::vector<std::string> Text::Faults(Vec2 room) const {
   return faults;
 }
 
+float Text::ShownSize() const { return CurrentLayout().Fit(PlacementOf(GetObject()).area.Size() - Margin()).size; }
+
 void Text::Describe(Fields& fields) {
   Graphic::Describe(fields);
   fields("text", _text);

@@ -54,6 +54,8 @@ class Text final : public Graphic {
 
   /// What is wrong with it in a rectangle of that size: missing keys, glyphs or icons, or too little room.
   std::vector<std::string> Faults(Vec2 room) const;
+  /// The size of an em that it is shown at in its widget's rectangle, once it has shrunk to fit.
+  float ShownSize() const;
 
   void Paint(Painter& painter) const override;
   Vec2 PreferredSize(float width) const override;

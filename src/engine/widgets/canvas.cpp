@@ -1,5 +1,6 @@
 #include "engine/widgets/canvas.h"
 
+#include <algorithm>
 #include <tuple>
 
 #include "engine/draw/camera.h"
@@ -122,6 +123,13 @@ Object* WidgetAt(Vec2 pixel) {
     if (point && placement.area.Contains(*point)) topmost = &graphic->GetObject();
   }
   return topmost;
+}
+
+std::optional<int> PaintingTurnOf(const Object& widget) {
+  const std::vector<Shown> shown = Gather(Purpose::Painting);
+  const auto found = std::ranges::find(shown, &widget, [](const Shown& one) { return &one.component->GetObject(); });
+  if (found == shown.end()) return std::nullopt;
+  return static_cast<int>(found - shown.begin());
 }
 
 }  // namespace cove

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/draw/overlay.h"
 #include "engine/scene/component.h"
 #include "engine/widgets/placement.h"
@@ -42,5 +44,8 @@ class Canvas final : public Component, public WidgetEffect {
 void PaintCanvases(Overlay& overlay);
 /// The topmost widget that catches taps at that pixel; null when there is none.
 Object* WidgetAt(Vec2 pixel);
+/// When the first graphic of a widget is painted among all that the canvases show now, counted from 0 at the back;
+/// nothing for a widget that is not painted.
+std::optional<int> PaintingTurnOf(const Object& widget);
 
 }  // namespace cove

@@ -8,6 +8,7 @@
 #include "engine/widgets/rect.h"
 #include "engine/widgets/widget_tweens.h"
 #include "state/const_string.h"
+#include "ui/buttons/hold_button.h"
 
 namespace cove {
 namespace {
@@ -20,11 +21,16 @@ constexpr float kJabSeconds = 0.5F;
 
 void HighLightButtonScript::OnFirstRun() {
   _canvas = &GetObject().Add<Canvas>(kHighlightOrder);
-  Get<Button>()->Clicked().Subscribe(this, [this] { OnTapTaken(); });
+  // A button that is held counts each of its repeats as a tap, as they buy as much.
+  if (auto* held = Get<HoldButton>()) {
+    held->Fired().Subscribe(this, [this] { OnTapTaken(); });
+  } else {
+    Get<Button>()->Clicked().Subscribe(this, [this] { OnTapTaken(); });
+  }
 }
 
 void HighLightButtonScript::OnTapTaken() {
-  if (--turnDestroy != 0) return;
+  if (turnDestroy <= 0 || --turnDestroy != 0) return;
   if (isWaitforTutorial) Bus().Send(ConstString::NextStepTutorial);
   _canvas->Destroy();
   Destroy();
@@ -57,7 +63,7 @@ void AnimationHand::Hide() {
 void AnimationHand::OnFrame() {
   if (!_control) return;
   const Vec2 center = ScreenCenterOf(*_control);
-  const float halfWidth = PlacementOf(*_control).area.Size().x * Canvas::ScreenScale() / 2;
+  const float halfWidth = _onControl ? 0 : PlacementOf(*_control).area.Size().x * Canvas::ScreenScale() / 2;
   const float direction = center.x + 1 < Input().ScreenSize().x / 2 ? -1 : 1;
   Object& holder = *GetObject().Parent();
   holder.SetLocalScale({direction, 1, 1});

@@ -25,10 +25,12 @@ class HighLightButtonScript final : public Component {
 /// A hand that jabs to the right for ever. It is shown by its image.
 class AnimationHand final : public Component {
  public:
-  /// Shows it, and keeps its parent at that side of the control which is nearer to the middle of the screen.
+  /// Shows it, and keeps its parent at that side of the control which is nearer to the middle of the screen, or with
+  /// `onControl` in the control's middle, for a control that has others close beside it.
   void PointAt(Object& control);
   void Hide();
 
+  void Describe(Fields& fields) override { fields("onControl", _onControl); }
   void Check(const ContentCheck& check) const override;
 
  private:
@@ -37,6 +39,7 @@ class AnimationHand final : public Component {
   Phase FramePhase() const override { return Phase::Constraints; }
 
   Handle<Object> _control;
+  bool _onControl = false;
 };
 
 }  // namespace cove

@@ -18,7 +18,9 @@ namespace cove {
 namespace {
 
 constexpr RealSeconds kFlightToManager{1.2};
-constexpr double kSecondsBeforePraise = 1.6;
+constexpr RealSeconds kSecondsBeforePraise{1.6};
+/// For the new ride to pop up once the camera has reached its place.
+constexpr RealSeconds kRidePopsUp{1.2};
 /// For so long after the build prompt, no offline income is offered.
 constexpr RealSeconds kQuietAfterBuilding{60};
 
@@ -114,7 +116,11 @@ Routine TutorialUIController::OpenBuildingManager() {
 }
 
 Routine TutorialUIController::AfterBuilding() {
-  co_await NextStepAfter(kSecondsBeforePraise);
+  co_await kSecondsBeforePraise;
+  // The praise is for the new ride, so it waits until the camera has flown there and the ride stands.
+  while (CameraHandler::instance->isCameraFollowObject) co_await NextFrame{};
+  co_await kRidePopsUp;
+  Bus().Send(ConstString::NextStepTutorial);
   co_await kQuietAfterBuilding;
   Common::IsTutorialShowing = false;
 }

@@ -2,7 +2,6 @@
 
 #include "engine/core/clock.h"
 #include "engine/widgets/button.h"
-#include "state/game_data_manager.h"
 
 namespace cove {
 namespace {
@@ -29,7 +28,7 @@ void HoldButton::EndHold() {
 }
 
 void HoldButton::OnFrame() {
-  if (!_isPointerDown || !_isPointerEnter || !GameDataManager::isTutorialShowed || !IsUsable()) return;
+  if (!_isPointerDown || !_isPointerEnter || !IsUsable()) return;
   _pointerDownTimer += Time().Delta();
   if (_pointerDownTimer <= _timeVelocity) return;
   _pointerDownTimer = 0;

@@ -15,7 +15,7 @@ struct HoldPace {
   float speedUp;
 };
 
-/// Makes the `Button` of its object fire on a tap and, once the tutorial is over, again and again while it is held.
+/// Makes the `Button` of its object fire on a tap, and again and again while it is held.
 class HoldButton : public Component,
                    public PointerClickHandler,
                    public PointerDownHandler,

@@ -37,14 +37,14 @@ TEST_F(HoldButtonTest, StopsAskingWhenTheMoneyIsSpent) {
   EXPECT_EQ(Bus().SentCount("WHEEL_UPGRADE_TICKET_PRICE"), 3);
 }
 
-TEST_F(HoldButtonTest, OnlyTakesTapsDuringTheTutorial) {
+TEST_F(HoldButtonTest, RepeatsDuringTheTutorialToo) {
   StartWith(1e9);
   GameDataManager::isTutorialShowed = false;
   Open(WHEEL);
   Press(CenterOf("UpgradeTicketPriceBtn"));
-  Wait(2);
+  Wait(1.2);
   Release();
-  EXPECT_EQ(WheelLevel(), 1);
+  EXPECT_EQ(WheelLevel(), 3);
 }
 
 TEST_F(HoldButtonTest, ClosingEndsTheHoldOnABoothsRow) {

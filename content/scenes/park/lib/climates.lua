@@ -39,6 +39,12 @@ local STAND_INS = {
   ["props/parasols/purple"] = inSnow "props/furniture/campfire",
   ["props/beach/towel"] = inSnow "props/rocks/pebbles",
   ["props/beach/shell"] = { blossom = "props/curios/coral" },
+  -- The gate names its own island.
+  ["way_in/gates/welcome"] = {
+    frost = "way_in/gates/welcome_frost", amber = "way_in/gates/welcome_amber",
+    blossom = "way_in/gates/welcome_blossom", aurora = "way_in/gates/welcome_aurora",
+    ember = "way_in/gates/welcome_ember", comet = "way_in/gates/welcome_comet",
+  },
 }
 
 local known = {}

@@ -61,12 +61,137 @@ end
 
 local function rails(theme, bend)
   local inner, middle, outer, mouth = HEAD[1] + LANE / 2, HEAD[1] - LANE / 2, HEAD[1] - LANE * 1.5, HEAD[3] - 1
-  local function rope(line) return props.fence(with(line, { style = "rope", color = theme.color })) end
+  local function rope(line) return props.fence(with(line, { style = theme.rails, color = theme.color })) end
   return Model {
     rope { { outer, mouth + 0.8 }, { outer, bend }, { inner, bend }, { inner, HEAD[3] + 1 } },
     rope { { inner, mouth }, { middle, mouth }, { middle, bend - LANE + 0.2 } },
   }
 end
+
+--- Each ride's kiosk has a roof of its own, and its mascot stands at the roof's `top`.
+local ROOFS = {
+  -- A circus tent.
+  tent = function(theme)
+    return {
+      top = 3.8,
+      lathe {
+        sides = 12, position = { 0, 0, -0.2 }, paint = stripes { theme.color, palette.white },
+        { 1.85, 2.7 }, { 1.85, 3 }, { 0.9, 3.6, paint = theme.trim }, { 0.9, 3.8 },
+      },
+    }
+  end,
+  -- Half an egg, with spots.
+  egg = function(theme)
+    return {
+      top = 4.35,
+      lathe {
+        sides = 12, position = { 0, 0, -0.2 }, paint = mottled { palette.cream, amount = 0.05 },
+        { 1.8, 2.7 }, { 1.75, 3.3 }, { 1.45, 3.85 }, { 0.9, 4.25 }, { 0, 4.4 },
+      },
+      shapes.around(5, 1.45, shapes.ball {
+        position = { 0, 3.55, 0 }, radius = 0.28, sides = 6, rows = 3, scale = { 1, 1, 0.5 }, paint = theme.color,
+      }),
+    }
+  end,
+  -- A round roof under a little wheel.
+  wheel = function(theme)
+    return {
+      top = 3.05,
+      lathe {
+        sides = 12, position = { 0, 0, -0.2 }, paint = theme.color,
+        { 1.9, 2.7 }, { 1.9, 2.9, paint = theme.trim }, { 1.2, 3.05, paint = palette.cream }, { 0, 3.1 },
+      },
+      group {
+        position = { -1.15, 4.1, -0.2 }, rotation = { 90, 90, 0 },
+        shapes.torus { radius = 0.95, thickness = 0.14, paint = theme.trim },
+        shapes.around(6, 0, shapes.rod {
+          from = { 0, 0, 0 }, to = { 0, 0, 0.9 }, radius = 0.06, sides = 4, paint = palette.white,
+        }),
+      },
+    }
+  end,
+  -- A balloon moored over a flat roof.
+  balloon = function(theme)
+    return {
+      top = 3,
+      box { position = { 0, 2.7, -0.2 }, size = { 3.2, 0.3, 3.2 }, bevel = 0.1, paint = theme.color },
+      shapes.ball {
+        position = { 0.5, 5.6, -0.6 }, radius = 1.15, sides = 10, scale = { 1, 1.15, 1 },
+        paint = stripes { theme.color, theme.trim },
+      },
+      shapes.rod { from = { 0.5, 3, -0.6 }, to = { 0.5, 4.4, -0.6 }, radius = 0.05, sides = 3, paint = palette.white },
+    }
+  end,
+  -- A tent whose eaves are a tyrant's teeth.
+  fangs = function(theme)
+    return {
+      top = 3.9,
+      lathe {
+        sides = 10, position = { 0, 0, -0.2 }, paint = theme.color,
+        { 1.9, 2.75 }, { 1.9, 3 }, { 0.7, 3.75, paint = theme.trim }, { 0, 3.9 },
+      },
+      group {
+        position = { 0, 0, -0.2 },
+        shapes.around(10, 1.95, shapes.cone {
+          position = { 0, 2.8, 0 }, rotation = { 180, 0, 0 }, radius = 0.22, height = 0.6, sides = 4,
+          paint = palette.white,
+        }),
+      },
+    }
+  end,
+  -- A marquee, with bulbs round its board.
+  marquee = function(theme)
+    return {
+      top = 3.55,
+      box { position = { 0, 2.7, -0.2 }, size = { 3, 0.85, 2.9 }, bevel = 0.08, paint = theme.color },
+      box { position = { 0, 2.75, 1.27 }, size = { 2.4, 0.62, 0.12 }, paint = palette.cream },
+      shapes.row(6, { -1.3, 3.1, 1.3 }, { 1.3, 3.1, 1.3 }, shapes.ball {
+        radius = 0.09, sides = 4, rows = 2, paint = palette.glow,
+      }),
+      box { position = { 0, 3.55, -0.2 }, size = { 3.2, 0.12, 3.1 }, paint = theme.trim },
+    }
+  end,
+  -- An upturned boat, with an oar.
+  hull = function(theme)
+    return {
+      top = 3.7,
+      loft {
+        sides = 8, position = { 0, 2.55, -0.2 }, rotation = { 0, 90, 180 }, scale = { 1, 0.55, 1 },
+        paint = bands { palette.wood, theme.color },
+        { 0, 0, -2.1, 0 }, { 0, 0, -1.5, 1.4 }, { 0, 0, 0, 1.8 }, { 0, 0, 1.5, 1.4 }, { 0, 0, 2.1, 0 },
+      },
+      shapes.rod {
+        from = { -1.6, 2.4, 1.2 }, to = { 1.4, 3.6, 1.2 }, radius = 0.07, sides = 4, paint = palette.woodDark,
+      },
+    }
+  end,
+  -- A small volcano, glowing at the top.
+  volcano = function(theme)
+    return {
+      top = 3.75,
+      lathe {
+        sides = 9, position = { 0, 0, -0.2 }, paint = palette.rockDark, jitter = 0.08,
+        { 1.95, 2.7 }, { 1.6, 3.1 }, { 0.75, 3.7, paint = theme.color }, { 0.55, 3.75, paint = palette.lava },
+        { 0, 3.6 },
+      },
+    }
+  end,
+  -- A scallop shell.
+  shell = function(theme)
+    return {
+      top = 3.5,
+      group {
+        position = { 0, 2.7, -0.2 },
+        shapes.around(9, 0, function(index)
+          return shapes.rod {
+            from = { 0, 0.05, 0 }, to = { 0, 0.75, 1.85 }, radius = 0.42, tip = 0.1, sides = 4,
+            paint = index % 2 == 0 and theme.color or palette.cream,
+          }
+        end),
+      },
+    }
+  end,
+}
 
 local function kiosk(theme)
   local ticket = group {
@@ -74,6 +199,9 @@ local function kiosk(theme)
     shapes.plate { points = shapes.rectangle(1.4, 0.66), round = 0.12, thickness = 0.12, paint = theme.trim },
     shapes.plate { points = shapes.star(0.28, 0.13), thickness = 0.18, paint = palette.white },
   }
+  local roof = (ROOFS[theme.booth] or error("there is no kiosk roof " .. tostring(theme.booth)))(theme)
+  local top = roof.top
+  roof.top = nil
   return Model {
     box { size = { 2.5, 1.15, 2.3 }, bevel = 0.12, paint = theme.color },
     box { position = { 0, 1.15, 0.1 }, size = { 2.8, 0.18, 2.7 }, bevel = 0.06, paint = palette.cream },
@@ -81,16 +209,50 @@ local function kiosk(theme)
     box { position = { 0, 1.4, 0.05 }, size = { 1.7, 1.1, 0.06 }, paint = palette.glass },
     box { position = { 0.6, 1.33, 0.8 }, size = { 0.6, 0.4, 0.5 }, taper = 0.7, paint = palette.gold },
     mirror { shapes.rod { from = { 1.1, 1.3, 1 }, to = { 1.1, 2.9, 1 }, radius = 0.08, paint = palette.white } },
-    lathe {
-      sides = 12, position = { 0, 0, -0.2 }, paint = stripes { theme.color, palette.white },
-      { 1.85, 2.7 }, { 1.85, 3 }, { 0.9, 3.6, paint = theme.trim }, { 0.9, 3.8 },
-    },
+    group(roof),
     ticket,
     use(dinosaur[theme.mascot] { color = theme.hide, accent = theme.color, scale = 0.33, head = 1.25 }) {
-      position = { 0, theme.mascot == "flyer" and 4.1 or 3.8, -0.2 }, rotation = -85,
+      position = { 0, top + (theme.mascot == "flyer" and 0.3 or 0), -0.2 }, rotation = -85,
     },
   }
 end
+
+--- What stands on the exit's arch, after the kiosk's roof.
+local CRESTS = {
+  tent = function(theme)
+    return shapes.plate { rotation = 90, points = shapes.star(0.65, 0.32), thickness = 0.25, paint = theme.trim }
+  end,
+  egg = function(theme)
+    return shapes.ball {
+      radius = 0.5, sides = 8, scale = { 0.85, 1.1, 0.85 }, paint = mottled { palette.cream, amount = 0.05 },
+    }
+  end,
+  wheel = function(theme)
+    return shapes.torus { rotation = { 90, 90, 0 }, radius = 0.5, thickness = 0.12, paint = theme.trim }
+  end,
+  balloon = function(theme)
+    return shapes.ball {
+      position = { 0, 0.2, 0 }, radius = 0.55, sides = 8, paint = stripes { theme.color, theme.trim },
+    }
+  end,
+  fangs = function()
+    return shapes.cone { radius = 0.32, height = 1, sides = 5, paint = palette.white }
+  end,
+  marquee = function(theme)
+    return box { position = { 0, 0.1, 0 }, size = { 0.3, 0.8, 1.4 }, bevel = 0.06, paint = theme.trim }
+  end,
+  hull = function()
+    return shapes.rod {
+      from = { 0, -0.2, -0.7 }, to = { 0, 0.7, 0.7 }, radius = 0.1, sides = 4, paint = palette.woodDark,
+    }
+  end,
+  volcano = function()
+    return shapes.cone { radius = 0.55, height = 0.7, sides = 6, paint = palette.rockDark }
+  end,
+  shell = function(theme)
+    return shapes.dome { radius = 0.5, rows = 2, sides = 7, scale = { 1, 0.7, 1 }, paint = theme.trim }
+  end,
+}
 
 local function exitArch(theme)
   local function foot(side) return { 0, 0, side * 1.5 } end
@@ -102,9 +264,7 @@ local function exitArch(theme)
     each({ -1, 1 }, function(side)
       return shapes.cylinder { position = foot(side), radius = 0.38, height = 0.5, bevel = 0.1, paint = theme.trim }
     end),
-    shapes.plate {
-      position = { 0, 3.7, 0 }, rotation = 90, points = shapes.star(0.65, 0.32), thickness = 0.25, paint = theme.trim,
-    },
+    group { position = { 0, 3.7, 0 }, (CRESTS[theme.booth] or CRESTS.tent)(theme) },
   }
 end
 
