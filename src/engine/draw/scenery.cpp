@@ -48,6 +48,23 @@ bool HasAPatchInView(const SceneryPiece& piece, const Frustum& frustum) {
 
 bool SameDirection(Vec3 a, Vec3 b) { return glm::dot(a, b) > 0.9995F; }
 
+Sphere AroundAll(std::span<const Sphere> spheres) {
+  // A little more, so that rounding never leaves out a sphere that touches the view.
+  constexpr float kMargin = 0.01F;
+  Vec3 low = spheres.front().center - spheres.front().radius;
+  Vec3 high = spheres.front().center + spheres.front().radius;
+  for (const Sphere& sphere : spheres) {
+    low = glm::min(low, sphere.center - sphere.radius);
+    high = glm::max(high, sphere.center + sphere.radius);
+  }
+  Sphere around{(low + high) / 2.0F, 0};
+  for (const Sphere& sphere : spheres) {
+    around.radius = std::max(around.radius, glm::distance(around.center, sphere.center) + sphere.radius);
+  }
+  around.radius += kMargin;
+  return around;
+}
+
 }  // namespace
 
 bool Scenery::Update(std::span<const ModelRenderer* const> renderers, const View& view) {
@@ -89,6 +106,10 @@ bool Scenery::Sort(std::span<const ModelRenderer* const> renderers) {
       strip = std::move(old->second);
     } else {
       for (const SceneryPiece& piece : strip.pieces) strip.spheres.push_back(piece.sphere);
+      for (std::size_t first = 0; first < strip.spheres.size(); first += kGroupSize) {
+        strip.groups.push_back(AroundAll(
+            std::span(strip.spheres).subspan(first).first(std::min(kGroupSize, strip.spheres.size() - first))));
+      }
       changed = changed || !key.isFlat;
     }
   }
@@ -111,6 +132,10 @@ void Scenery::AddCasters(const Frustum& sunView, std::vector<SceneryRun>& runs) 
 void Scenery::AddRuns(Strip& strip, const Frustum& frustum, Faces faces, std::vector<SceneryRun>& runs) const {
   const auto addSide = [&](std::vector<std::uint32_t> SceneryMesh::* side) {
     for (std::size_t i = 0; i < strip.spheres.size(); ++i) {
+      if (i % kGroupSize == 0 && !frustum.Touches(strip.groups[i / kGroupSize])) {
+        i += kGroupSize - 1;
+        continue;
+      }
       if (!frustum.Touches(strip.spheres[i]) || !HasAPatchInView(strip.pieces[i], frustum)) continue;
       if (!strip.mesh) strip.mesh = std::make_shared<const SceneryMesh>(strip.pieces, _lineOfSight);
       const std::uint32_t first = ((*strip.mesh).*side)[i];

@@ -44,9 +44,12 @@ class Scenery {
   struct Strip {
     std::vector<SceneryPiece> pieces;
     std::vector<Sphere> spheres;
+    /// Around each `kGroupSize` neighbouring spheres, so that a stretch out of view is passed over at once.
+    std::vector<Sphere> groups;
     std::shared_ptr<const SceneryMesh> mesh;
   };
   enum class Faces { Front, All };
+  static constexpr std::size_t kGroupSize = 16;
 
   bool Sort(std::span<const ModelRenderer* const> renderers);
   void AddRuns(Strip& strip, const Frustum& frustum, Faces faces, std::vector<SceneryRun>& runs) const;
