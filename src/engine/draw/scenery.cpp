@@ -72,7 +72,11 @@ bool Scenery::Update(std::span<const ModelRenderer* const> renderers, const View
   const Vec3 lineOfSight = view.Forward();
   if (!SameDirection(lineOfSight, _lineOfSight) && (_strips.empty() || lineOfSight == _lastLineOfSight)) {
     _lineOfSight = lineOfSight;
-    for (auto& [key, strip] : _strips) strip.mesh.reset();
+    for (auto& [key, strip] : _strips) {
+      strip.mesh.reset();
+      strip.earlier.reset();
+      strip.earlierPieces.clear();
+    }
   }
   _lastLineOfSight = lineOfSight;
 
@@ -105,6 +109,13 @@ bool Scenery::Sort(std::span<const ModelRenderer* const> renderers) {
     if (const auto old = _strips.find(key); old != _strips.end() && old->second.pieces == strip.pieces) {
       strip = std::move(old->second);
     } else {
+      if (old != _strips.end() && old->second.mesh) {
+        strip.earlier = std::move(old->second.mesh);
+        strip.earlierPieces = std::move(old->second.pieces);
+      } else if (old != _strips.end()) {
+        strip.earlier = std::move(old->second.earlier);
+        strip.earlierPieces = std::move(old->second.earlierPieces);
+      }
       for (const SceneryPiece& piece : strip.pieces) strip.spheres.push_back(piece.sphere);
       for (std::size_t first = 0; first < strip.spheres.size(); first += kGroupSize) {
         strip.groups.push_back(AroundAll(
@@ -137,7 +148,12 @@ void Scenery::AddRuns(Strip& strip, const Frustum& frustum, Faces faces, std::ve
         continue;
       }
       if (!frustum.Touches(strip.spheres[i]) || !HasAPatchInView(strip.pieces[i], frustum)) continue;
-      if (!strip.mesh) strip.mesh = std::make_shared<const SceneryMesh>(strip.pieces, _lineOfSight);
+      if (!strip.mesh) {
+        strip.mesh =
+            std::make_shared<const SceneryMesh>(strip.pieces, _lineOfSight, strip.earlier.get(), strip.earlierPieces);
+        strip.earlier.reset();
+        strip.earlierPieces.clear();
+      }
       const std::uint32_t first = ((*strip.mesh).*side)[i];
       const std::uint32_t end = ((*strip.mesh).*side)[i + 1];
       if (first == end) continue;

@@ -47,6 +47,9 @@ class Scenery {
     /// Around each `kGroupSize` neighbouring spheres, so that a stretch out of view is passed over at once.
     std::vector<Sphere> groups;
     std::shared_ptr<const SceneryMesh> mesh;
+    /// Until the strip is merged again after a change: what it was merged from before, which is partly copied.
+    std::shared_ptr<const SceneryMesh> earlier;
+    std::vector<SceneryPiece> earlierPieces;
   };
   enum class Faces { Front, All };
   static constexpr std::size_t kGroupSize = 16;

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <vector>
 
 #include "engine/draw/material.h"
@@ -40,9 +41,12 @@ struct SceneryPiece {
 
 /// Pieces of scenery as one mesh in the world's space.
 struct SceneryMesh {
-  /// Merges `pieces` for an eye that looks along `lineOfSight`.
-  SceneryMesh(const std::vector<SceneryPiece>& pieces, Vec3 lineOfSight);
+  /// Merges `pieces` for an eye that looks along `lineOfSight`. What `earlier`, merged from `earlierPieces`, holds of
+  /// the same pieces for the same eye is copied rather than worked out again; both lists go from low z to high.
+  SceneryMesh(const std::vector<SceneryPiece>& pieces, Vec3 lineOfSight, const SceneryMesh* earlier = nullptr,
+              std::span<const SceneryPiece> earlierPieces = {});
 
+  Vec3 lineOfSight;
   std::vector<PaintedVertex> vertices;
   /// The triangles that face the eye, piece by piece; then likewise those that face away.
   std::vector<std::uint32_t> indices;
