@@ -245,6 +245,8 @@ COVE_DRAWING_CASES(Present, Output::Window);
 
 /// The draw lists alone, with the calls and triangles counted without the overlay. Quick enough for callgrind, with
 /// --toggle-collect='cove::DrawListBuilder::Build()' (docs/measurements.md).
+BENCHMARK_CAPTURE(BusiestView, ListsOnly_default_zoom, Output::ListsOnly, &DrawStats::triangles, Zooms::Default)
+    ->Apply(AsFrames);
 BENCHMARK_CAPTURE(Panning, ListsOnly_panning, Output::ListsOnly, false)->Apply(AsFrames);
 BENCHMARK_CAPTURE(ModelSwaps, ListsOnly_model_swaps, Output::ListsOnly)->Apply(AsFrames);
 
