@@ -17,9 +17,11 @@ constexpr float kLargestStripRadius = 30;
 /// A gap of fewer indices between two visible stretches costs less than another call.
 constexpr std::uint32_t kWidestDrawnGap = 1200;
 
-SceneryPiece PieceOf(const ModelRenderer& renderer, const ModelCopy& copy) {
+SceneryPiece PieceOf(const ModelRenderer& renderer, const ModelCopy& copy, DetailLevels& details, float pixelsPerUnit) {
   SceneryPiece piece{&renderer.GetModel()->GetMesh(), &renderer.MainTexture(),
                      renderer.GetObject().WorldPose().Apply(copy.pose), renderer.Tint() * copy.tint, renderer.Sway()};
+  const Vec3 scale = glm::abs(piece.pose.scale);
+  piece.mesh = &details.For(*piece.mesh, pixelsPerUnit * std::max({scale.x, scale.y, scale.z}));
   piece.sphere = Sphere::Around(piece.mesh->bounds, piece.pose);
   piece.sphere.radius += piece.sway;
   return piece;
@@ -59,7 +61,9 @@ bool Scenery::Update(std::span<const ModelRenderer* const> renderers, const View
   }
   _lastLineOfSight = lineOfSight;
 
-  bool changed = _stamps.size() != renderers.size();
+  const float pixelsPerUnit = DetailStep(view.screenSize.y / (2 * view.HalfHeightAt(view.eye.y)));
+  bool changed = _stamps.size() != renderers.size() || pixelsPerUnit != _pixelsPerUnit;
+  _pixelsPerUnit = pixelsPerUnit;
   _stamps.resize(renderers.size());
   for (std::size_t i = 0; i < renderers.size(); ++i) {
     const ModelRenderer& renderer = *renderers[i];
@@ -76,7 +80,7 @@ bool Scenery::Sort(std::span<const ModelRenderer* const> renderers) {
   for (const ModelRenderer* renderer : renderers) {
     const bool isFlat = !renderer->CastsShadow();
     for (const ModelCopy& copy : renderer->Copies()) {
-      const SceneryPiece piece = PieceOf(*renderer, copy);
+      const SceneryPiece piece = PieceOf(*renderer, copy, _details, _pixelsPerUnit);
       if (piece.pose.scale.x * piece.pose.scale.y * piece.pose.scale.z == 0) continue;
       strips[{isFlat, StripIndex(piece.sphere, isFlat)}].pieces.push_back(piece);
     }

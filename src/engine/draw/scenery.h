@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/handle.h"
+#include "engine/draw/detail_mesh.h"
 #include "engine/draw/scenery_mesh.h"
 #include "engine/draw/view.h"
 
@@ -56,6 +57,9 @@ class Scenery {
   /// The one that the strips are merged for, and the one of the frame before.
   Vec3 _lineOfSight{0};
   Vec3 _lastLineOfSight{0};
+  /// What the pieces' detail is chosen for.
+  float _pixelsPerUnit = 0;
+  DetailLevels _details;
 };
 
 }  // namespace cove
