@@ -163,10 +163,13 @@ class Simplifier {
     if (intoA <= _limit) _merges.push({intoA, b, a, _versions[b], _versions[a]});
   }
 
+  /// And leaves no sheet, such as a flag, to vanish.
   bool KeepsFacesTheWayUp(std::uint32_t from, std::uint32_t into) const {
+    bool keepsAFace = false;
     for (const std::uint32_t index : _facesOf[from]) {
       const Face& face = _faces[index];
       if (face.isGone || std::ranges::find(face.corners, into) != face.corners.end()) continue;
+      keepsAFace = true;
       std::array<DVec3, 3> before{};
       std::array<DVec3, 3> after{};
       for (int i = 0; i < 3; ++i) {
@@ -178,7 +181,7 @@ class Simplifier {
       const double lengths = glm::length(was) * glm::length(becomes);
       if (lengths == 0 || glm::dot(was, becomes) < kLeastFaceTurn * lengths) return false;
     }
-    return true;
+    return keepsAFace;
   }
 
   void Collapse(std::uint32_t from, std::uint32_t into) {
@@ -268,19 +271,48 @@ float DetailStep(float pixelsPerUnit) {
   return std::pow(kLevelStep, std::ceil(std::log(std::max(pixelsPerUnit, 1e-6F)) / std::log(kLevelStep)));
 }
 
+DetailLevels::DetailLevels() : _worker([this](const std::stop_token& stop) { Work(stop); }) {}
+
+DetailLevels::~DetailLevels() {
+  _worker.request_stop();
+  _changed.notify_all();
+}
+
 const Mesh& DetailLevels::For(const Mesh& mesh, float pixelsPerUnit) {
   const float tolerance = kLargestStray / std::max(pixelsPerUnit, 1e-6F);
   if (tolerance < kFinestTolerance) return mesh;
   const int level = static_cast<int>(std::floor(std::log(tolerance / kFinestTolerance) / std::log(kLevelStep)));
-  const std::pair key{&mesh, level};
-  const auto [entry, isNew] = _levels.try_emplace(key, nullptr);
-  if (isNew) {
-    Mesh copy = Simplify(mesh, kFinestTolerance * std::pow(kLevelStep, static_cast<float>(level)));
-    if (static_cast<float>(copy.indices.size()) < kWorthwhileShare * static_cast<float>(mesh.indices.size())) {
-      entry->second = &(_copies[key] = std::move(copy));
-    }
+  auto& entry = _levels[{&mesh, level}];
+  if (!entry) {
+    entry = std::make_unique<Level>(&mesh, kFinestTolerance * std::pow(kLevelStep, static_cast<float>(level)));
+    const std::scoped_lock lock(_mutex);
+    _queue.push_back(entry.get());
+    _changed.notify_all();
   }
-  return entry->second != nullptr ? *entry->second : mesh;
+  const Mesh* copy = entry->copy.load(std::memory_order_acquire);
+  return copy != nullptr ? *copy : mesh;
+}
+
+void DetailLevels::Wait() {
+  std::unique_lock lock(_mutex);
+  _changed.wait(lock, [this] { return _queue.empty() && !_working; });
+}
+
+void DetailLevels::Work(const std::stop_token& stop) {
+  std::unique_lock lock(_mutex);
+  while (_changed.wait(lock, stop, [this] { return !_queue.empty(); })) {
+    Level& level = *_queue.front();
+    _queue.pop_front();
+    _working = true;
+    lock.unlock();
+    level.made = Simplify(*level.mesh, level.tolerance);
+    const bool pays = static_cast<float>(level.made.indices.size()) <
+                      kWorthwhileShare * static_cast<float>(level.mesh->indices.size());
+    level.copy.store(pays ? &level.made : level.mesh, std::memory_order_release);
+    lock.lock();
+    _working = false;
+    _changed.notify_all();
+  }
 }
 
 }  // namespace cove

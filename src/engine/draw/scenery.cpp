@@ -17,11 +17,9 @@ constexpr float kLargestStripRadius = 30;
 /// A gap of fewer indices between two visible stretches costs less than another call.
 constexpr std::uint32_t kWidestDrawnGap = 1200;
 
-SceneryPiece PieceOf(const ModelRenderer& renderer, const ModelCopy& copy, DetailLevels& details, float pixelsPerUnit) {
+SceneryPiece PieceOf(const ModelRenderer& renderer, const ModelCopy& copy) {
   SceneryPiece piece{&renderer.GetModel()->GetMesh(), &renderer.MainTexture(),
                      renderer.GetObject().WorldPose().Apply(copy.pose), renderer.Tint() * copy.tint, renderer.Sway()};
-  const Vec3 scale = glm::abs(piece.pose.scale);
-  piece.mesh = &details.For(*piece.mesh, pixelsPerUnit * std::max({scale.x, scale.y, scale.z}));
   piece.sphere = Sphere::Around(piece.mesh->bounds, piece.pose);
   piece.sphere.radius += piece.sway;
   return piece;
@@ -52,18 +50,18 @@ bool SameDirection(Vec3 a, Vec3 b) { return glm::dot(a, b) > 0.9995F; }
 
 }  // namespace
 
-bool Scenery::Update(std::span<const ModelRenderer* const> renderers, const View& view) {
+bool Scenery::Update(std::span<const ModelRenderer* const> renderers, const View& view, Vec3 towardsSun) {
   // While the camera turns, all faces are drawn; the strips are merged anew once it has come to rest.
   const Vec3 lineOfSight = view.Forward();
-  if (!SameDirection(lineOfSight, _lineOfSight) && (_strips.empty() || lineOfSight == _lastLineOfSight)) {
+  const bool sunMoved = towardsSun != _towardsSun;
+  if (sunMoved || (!SameDirection(lineOfSight, _lineOfSight) && (_strips.empty() || lineOfSight == _lastLineOfSight))) {
     _lineOfSight = lineOfSight;
+    _towardsSun = towardsSun;
     for (auto& [key, strip] : _strips) strip.mesh.reset();
   }
   _lastLineOfSight = lineOfSight;
 
-  const float pixelsPerUnit = DetailStep(view.screenSize.y / (2 * view.HalfHeightAt(view.eye.y)));
-  bool changed = _stamps.size() != renderers.size() || pixelsPerUnit != _pixelsPerUnit;
-  _pixelsPerUnit = pixelsPerUnit;
+  bool changed = _stamps.size() != renderers.size();
   _stamps.resize(renderers.size());
   for (std::size_t i = 0; i < renderers.size(); ++i) {
     const ModelRenderer& renderer = *renderers[i];
@@ -72,7 +70,8 @@ bool Scenery::Update(std::span<const ModelRenderer* const> renderers, const View
     changed = changed || stamp != _stamps[i];
     _stamps[i] = stamp;
   }
-  return changed && Sort(renderers);
+  const bool resorted = changed && Sort(renderers);
+  return resorted || sunMoved;
 }
 
 bool Scenery::Sort(std::span<const ModelRenderer* const> renderers) {
@@ -80,7 +79,7 @@ bool Scenery::Sort(std::span<const ModelRenderer* const> renderers) {
   for (const ModelRenderer* renderer : renderers) {
     const bool isFlat = !renderer->CastsShadow();
     for (const ModelCopy& copy : renderer->Copies()) {
-      const SceneryPiece piece = PieceOf(*renderer, copy, _details, _pixelsPerUnit);
+      const SceneryPiece piece = PieceOf(*renderer, copy);
       if (piece.pose.scale.x * piece.pose.scale.y * piece.pose.scale.z == 0) continue;
       strips[{isFlat, StripIndex(piece.sphere, isFlat)}].pieces.push_back(piece);
     }
@@ -108,7 +107,7 @@ void Scenery::AddVisible(const View& view, std::vector<SceneryRun>& runs) {
 
 void Scenery::AddCasters(const Frustum& sunView, std::vector<SceneryRun>& runs) {
   for (auto& [key, strip] : _strips) {
-    if (!key.isFlat) AddRuns(strip, sunView, Faces::All, runs);
+    if (!key.isFlat) AddRuns(strip, sunView, Faces::Sunlit, runs);
   }
 }
 
@@ -116,7 +115,7 @@ void Scenery::AddRuns(Strip& strip, const Frustum& frustum, Faces faces, std::ve
   const auto addSide = [&](std::vector<std::uint32_t> SceneryMesh::* side) {
     for (std::size_t i = 0; i < strip.spheres.size(); ++i) {
       if (!frustum.Touches(strip.spheres[i]) || !HasAPatchInView(strip.pieces[i], frustum)) continue;
-      if (!strip.mesh) strip.mesh = std::make_shared<const SceneryMesh>(strip.pieces, _lineOfSight);
+      if (!strip.mesh) strip.mesh = std::make_shared<const SceneryMesh>(strip.pieces, _lineOfSight, _towardsSun);
       const std::uint32_t first = ((*strip.mesh).*side)[i];
       const std::uint32_t end = ((*strip.mesh).*side)[i + 1];
       if (first == end) continue;
@@ -126,6 +125,10 @@ void Scenery::AddRuns(Strip& strip, const Frustum& frustum, Faces faces, std::ve
       runs.back().indexCount = end - runs.back().firstIndex;
     }
   };
+  if (faces == Faces::Sunlit) {
+    addSide(&SceneryMesh::sunStarts);
+    return;
+  }
   addSide(&SceneryMesh::frontStarts);
   if (faces == Faces::All) addSide(&SceneryMesh::backStarts);
 }

@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "engine/core/handle.h"
-#include "engine/draw/detail_mesh.h"
 #include "engine/draw/scenery_mesh.h"
 #include "engine/draw/view.h"
 
@@ -20,7 +19,7 @@ class ModelRenderer;
 class Scenery {
  public:
   /// Takes the static renderers of a frame. True when the shadows that they cast have changed.
-  bool Update(std::span<const ModelRenderer* const> renderers, const View& view);
+  bool Update(std::span<const ModelRenderer* const> renderers, const View& view, Vec3 towardsSun);
   /// Near ones first.
   void AddVisible(const View& view, std::vector<SceneryRun>& runs);
   void AddCasters(const Frustum& sunView, std::vector<SceneryRun>& runs);
@@ -47,7 +46,7 @@ class Scenery {
     std::vector<Sphere> spheres;
     std::shared_ptr<const SceneryMesh> mesh;
   };
-  enum class Faces { Front, All };
+  enum class Faces { Front, All, Sunlit };
 
   bool Sort(std::span<const ModelRenderer* const> renderers);
   void AddRuns(Strip& strip, const Frustum& frustum, Faces faces, std::vector<SceneryRun>& runs) const;
@@ -57,9 +56,7 @@ class Scenery {
   /// The one that the strips are merged for, and the one of the frame before.
   Vec3 _lineOfSight{0};
   Vec3 _lastLineOfSight{0};
-  /// What the pieces' detail is chosen for.
-  float _pixelsPerUnit = 0;
-  DetailLevels _details;
+  Vec3 _towardsSun{0};
 };
 
 }  // namespace cove

@@ -55,7 +55,7 @@ bool operator==(const SceneryPiece& a, const SceneryPiece& b) {
          a.pose.rotation == b.pose.rotation && a.pose.scale == b.pose.scale && a.tint == b.tint && a.sway == b.sway;
 }
 
-SceneryMesh::SceneryMesh(const std::vector<SceneryPiece>& pieces, Vec3 lineOfSight) {
+SceneryMesh::SceneryMesh(const std::vector<SceneryPiece>& pieces, Vec3 lineOfSight, Vec3 towardsSun) {
   std::size_t vertexCount = 0;
   std::size_t indexCount = 0;
   for (const SceneryPiece& piece : pieces) {
@@ -66,9 +66,11 @@ SceneryMesh::SceneryMesh(const std::vector<SceneryPiece>& pieces, Vec3 lineOfSig
   indices.reserve(indexCount);
 
   std::vector<std::uint32_t> backs;
+  std::vector<std::uint32_t> lit;
   for (const SceneryPiece& piece : pieces) {
     frontStarts.push_back(SizeOf(indices));
     backStarts.push_back(SizeOf(backs));
+    sunStarts.push_back(SizeOf(lit));
     const std::uint32_t base = SizeOf(vertices);
     AppendVertices(piece, vertices);
 
@@ -78,15 +80,21 @@ SceneryMesh::SceneryMesh(const std::vector<SceneryPiece>& pieces, Vec3 lineOfSig
       const std::uint32_t a = base + own[mirrored ? i + 1 : i];
       const std::uint32_t b = base + own[mirrored ? i : i + 1];
       const std::uint32_t c = base + own[i + 2];
-      auto& side =
-          FacesEye(vertices[a].position, vertices[b].position, vertices[c].position, lineOfSight) ? indices : backs;
+      const Vec3 pa = vertices[a].position;
+      const Vec3 pb = vertices[b].position;
+      const Vec3 pc = vertices[c].position;
+      auto& side = FacesEye(pa, pb, pc, lineOfSight) ? indices : backs;
       side.insert(side.end(), {a, b, c});
+      if (FacesEye(pa, pb, pc, -towardsSun)) lit.insert(lit.end(), {a, b, c});
     }
   }
   frontStarts.push_back(SizeOf(indices));
   backStarts.push_back(SizeOf(backs));
+  sunStarts.push_back(SizeOf(lit));
   for (std::uint32_t& start : backStarts) start += SizeOf(indices);
   indices.insert(indices.end(), backs.begin(), backs.end());
+  for (std::uint32_t& start : sunStarts) start += SizeOf(indices);
+  indices.insert(indices.end(), lit.begin(), lit.end());
 }
 
 }  // namespace cove

@@ -85,6 +85,7 @@ TEST_F(DetailMeshTest, KeepsThicknessColoursAndParts) {
       "lathe { sides = 16, paint = stripes { 'ff0000', 'ffffff' }, { 1, 0 }, { 1.1, 1 }, { 0, 1.4 } }",
       "part 'arm' { pivot = { 0, 1, 0 }, loft { sides = 12, { 0, 1, 0, 0.3 }, { 0, 1, 2, 0.3 } } },"
       "loft { sides = 12, { 0, 0, 0, 0.3 }, { 0, 1, 0, 0.3 } }",
+      "extrude { twoSided = true, { 0, 0 }, { 0.04, 1 }, { 0.08, 0 } }",
   };
   for (const std::string& shape : shapes) {
     const Mesh& fine = MeshOf(shape);
@@ -100,10 +101,14 @@ TEST_F(DetailMeshTest, EachLevelIsMadeOnceAndOnlyWhereItPays) {
   const Mesh& ball = MeshOf("shapes.ball { radius = 1, sides = 16, rows = 8 }");
   DetailLevels levels;
   EXPECT_EQ(&levels.For(ball, 1000), &ball) << "close up";
+  levels.For(ball, 5);
+  levels.Wait();
   const Mesh& far = levels.For(ball, 5);
   EXPECT_LT(far.indices.size(), ball.indices.size());
   EXPECT_EQ(&levels.For(ball, 5), &far);
-  EXPECT_LE(levels.For(ball, 2).indices.size(), far.indices.size());
+  levels.For(ball, 2);
+  levels.Wait();
+  EXPECT_LT(levels.For(ball, 2).indices.size(), far.indices.size());
 }
 
 }  // namespace
