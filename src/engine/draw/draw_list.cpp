@@ -87,7 +87,7 @@ class DrawListBuilder::Stage {
   void FinishWorld() {
     _batcher.Finish(_list.models);
     _list.smallCasters = &_batcher.GetSmallCasters();
-    const bool castersChanged = _scenery.Update(_static, _list.view);
+    const bool castersChanged = _scenery.Update(_static, _list.view, _list.light.towardsSun);
     _scenery.AddVisible(_list.view, _list.scenery);
     if (_sunView.Follow(_list.view, _list.light.towardsSun) || castersChanged || !_list.shadows) {
       StillShadows shadows{.toClip = _sunView.Matrix()};

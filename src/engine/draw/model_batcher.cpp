@@ -17,6 +17,11 @@ constexpr float kLargestCloseUp = 20;
 constexpr float kLargestSmallModel = 9;
 constexpr float kCoarseCellsAcross = 6;
 
+float LargestScale(const Pose& pose) {
+  const Vec3 scale = glm::abs(pose.scale);
+  return std::max({scale.x, scale.y, scale.z});
+}
+
 int Layer(const ModelBatch* batch) {
   if (batch->look.seeThrough) return 2;
   return batch->look.shader == Shader::Water ? 1 : 0;
@@ -29,6 +34,7 @@ void ModelBatcher::Begin(const View& view, Vec3 towardsSun) {
   _shadowStep = -towardsSun / towardsSun.y;
   _sharedTexture = &Material::Shared().MainTexture();
   _isCloseUp = view.HalfHeightAt(view.eye.y) <= kLargestCloseUp;
+  _pixelsPerUnit = DetailStep(view.screenSize.y / (2 * view.HalfHeightAt(view.eye.y)));
   _used = 0;
   _smallCasters.positions.clear();
   _smallCasters.indices.clear();
@@ -48,7 +54,9 @@ void ModelBatcher::Add(const ModelRenderer& renderer) {
     const Pose pose = renderer.GetObject().WorldPose().Apply(copy.pose);
     if (!Shows(mesh, pose, look.castsShadow)) continue;
     if (animator != nullptr && _parts.empty()) animator->FillPose(mesh, _parts);
-    Put(look, pose, _parts, renderer.Tint() * copy.tint);
+    ModelBatch::Look detailed = look;
+    if (shader != Shader::Water) detailed.mesh = &_details.For(mesh, _pixelsPerUnit * LargestScale(pose));
+    Put(detailed, pose, _parts, renderer.Tint() * copy.tint);
   }
 }
 

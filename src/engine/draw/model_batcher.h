@@ -3,6 +3,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/draw/detail_mesh.h"
 #include "engine/draw/model_batch.h"
 #include "engine/draw/model_sink.h"
 #include "engine/draw/view.h"
@@ -31,6 +32,8 @@ class ModelBatcher final : public ModelSink {
   /// From a point one unit above the ground to its shadow.
   Vec3 _shadowStep{0};
   bool _isCloseUp = false;
+  /// On screen, at the zoom's detail step.
+  float _pixelsPerUnit = 1;
   const Texture* _sharedTexture = nullptr;
   /// The first `_used` are this frame's; the others keep their memory for later frames.
   std::vector<ModelBatch> _batches;
@@ -38,6 +41,7 @@ class ModelBatcher final : public ModelSink {
   SmallCasters _smallCasters;
   std::vector<Mat4> _parts;
   std::unordered_map<const Mesh*, Mesh> _coarseMeshes;
+  DetailLevels _details;
 };
 
 }  // namespace cove

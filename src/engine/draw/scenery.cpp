@@ -67,11 +67,13 @@ Sphere AroundAll(std::span<const Sphere> spheres) {
 
 }  // namespace
 
-bool Scenery::Update(std::span<const ModelRenderer* const> renderers, const View& view) {
+bool Scenery::Update(std::span<const ModelRenderer* const> renderers, const View& view, Vec3 towardsSun) {
   // While the camera turns, all faces are drawn; the strips are merged anew once it has come to rest.
   const Vec3 lineOfSight = view.Forward();
-  if (!SameDirection(lineOfSight, _lineOfSight) && (_strips.empty() || lineOfSight == _lastLineOfSight)) {
+  const bool sunMoved = towardsSun != _towardsSun;
+  if (sunMoved || (!SameDirection(lineOfSight, _lineOfSight) && (_strips.empty() || lineOfSight == _lastLineOfSight))) {
     _lineOfSight = lineOfSight;
+    _towardsSun = towardsSun;
     for (auto& [key, strip] : _strips) {
       strip.mesh.reset();
       strip.earlier.reset();
@@ -89,7 +91,8 @@ bool Scenery::Update(std::span<const ModelRenderer* const> renderers, const View
     changed = changed || stamp != _stamps[i];
     _stamps[i] = stamp;
   }
-  return changed && Sort(renderers);
+  const bool resorted = changed && Sort(renderers);
+  return resorted || sunMoved;
 }
 
 bool Scenery::Sort(std::span<const ModelRenderer* const> renderers) {
@@ -136,7 +139,7 @@ void Scenery::AddVisible(const View& view, std::vector<SceneryRun>& runs) {
 
 void Scenery::AddCasters(const Frustum& sunView, std::vector<SceneryRun>& runs) {
   for (auto& [key, strip] : _strips) {
-    if (!key.isFlat) AddRuns(strip, sunView, Faces::All, runs);
+    if (!key.isFlat) AddRuns(strip, sunView, Faces::Sunlit, runs);
   }
 }
 
@@ -149,8 +152,8 @@ void Scenery::AddRuns(Strip& strip, const Frustum& frustum, Faces faces, std::ve
       }
       if (!frustum.Touches(strip.spheres[i]) || !HasAPatchInView(strip.pieces[i], frustum)) continue;
       if (!strip.mesh) {
-        strip.mesh =
-            std::make_shared<const SceneryMesh>(strip.pieces, _lineOfSight, strip.earlier.get(), strip.earlierPieces);
+        strip.mesh = std::make_shared<const SceneryMesh>(strip.pieces, _lineOfSight, _towardsSun, strip.earlier.get(),
+                                                         strip.earlierPieces);
         strip.earlier.reset();
         strip.earlierPieces.clear();
       }
@@ -163,6 +166,10 @@ void Scenery::AddRuns(Strip& strip, const Frustum& frustum, Faces faces, std::ve
       runs.back().indexCount = end - runs.back().firstIndex;
     }
   };
+  if (faces == Faces::Sunlit) {
+    addSide(&SceneryMesh::sunStarts);
+    return;
+  }
   addSide(&SceneryMesh::frontStarts);
   if (faces == Faces::All) addSide(&SceneryMesh::backStarts);
 }

@@ -19,7 +19,7 @@ class ModelRenderer;
 class Scenery {
  public:
   /// Takes the static renderers of a frame. True when the shadows that they cast have changed.
-  bool Update(std::span<const ModelRenderer* const> renderers, const View& view);
+  bool Update(std::span<const ModelRenderer* const> renderers, const View& view, Vec3 towardsSun);
   /// Near ones first.
   void AddVisible(const View& view, std::vector<SceneryRun>& runs);
   void AddCasters(const Frustum& sunView, std::vector<SceneryRun>& runs);
@@ -51,7 +51,7 @@ class Scenery {
     std::shared_ptr<const SceneryMesh> earlier;
     std::vector<SceneryPiece> earlierPieces;
   };
-  enum class Faces { Front, All };
+  enum class Faces { Front, All, Sunlit };
   static constexpr std::size_t kGroupSize = 16;
 
   bool Sort(std::span<const ModelRenderer* const> renderers);
@@ -62,6 +62,7 @@ class Scenery {
   /// The one that the strips are merged for, and the one of the frame before.
   Vec3 _lineOfSight{0};
   Vec3 _lastLineOfSight{0};
+  Vec3 _towardsSun{0};
 };
 
 }  // namespace cove

@@ -56,9 +56,9 @@ bool operator==(const SceneryPiece& a, const SceneryPiece& b) {
          a.pose.rotation == b.pose.rotation && a.pose.scale == b.pose.scale && a.tint == b.tint && a.sway == b.sway;
 }
 
-SceneryMesh::SceneryMesh(const std::vector<SceneryPiece>& pieces, Vec3 lineOfSight, const SceneryMesh* earlier,
-                         std::span<const SceneryPiece> earlierPieces)
-    : lineOfSight(lineOfSight) {
+SceneryMesh::SceneryMesh(const std::vector<SceneryPiece>& pieces, Vec3 lineOfSight, Vec3 towardsSun,
+                         const SceneryMesh* earlier, std::span<const SceneryPiece> earlierPieces)
+    : lineOfSight(lineOfSight), towardsSun(towardsSun) {
   std::size_t vertexCount = 0;
   std::size_t indexCount = 0;
   for (const SceneryPiece& piece : pieces) {
@@ -71,7 +71,7 @@ SceneryMesh::SceneryMesh(const std::vector<SceneryPiece>& pieces, Vec3 lineOfSig
   // Where the vertices of each earlier piece begin, and which of them have been taken over.
   std::vector<std::uint32_t> earlierBases;
   std::vector<bool> taken;
-  if (earlier != nullptr && earlier->lineOfSight == lineOfSight) {
+  if (earlier != nullptr && earlier->lineOfSight == lineOfSight && earlier->towardsSun == towardsSun) {
     earlierBases.push_back(0);
     for (const SceneryPiece& piece : earlierPieces)
       earlierBases.push_back(earlierBases.back() + SizeOf(piece.mesh->vertices));
@@ -91,9 +91,11 @@ SceneryMesh::SceneryMesh(const std::vector<SceneryPiece>& pieces, Vec3 lineOfSig
   };
 
   std::vector<std::uint32_t> backs;
+  std::vector<std::uint32_t> lit;
   for (const SceneryPiece& piece : pieces) {
     frontStarts.push_back(SizeOf(indices));
     backStarts.push_back(SizeOf(backs));
+    sunStarts.push_back(SizeOf(lit));
     const std::uint32_t base = SizeOf(vertices);
 
     if (const std::optional<std::size_t> same = findEarlier(piece)) {
@@ -106,6 +108,7 @@ SceneryMesh::SceneryMesh(const std::vector<SceneryPiece>& pieces, Vec3 lineOfSig
       };
       copy(earlier->frontStarts[*same], earlier->frontStarts[*same + 1], indices);
       copy(earlier->backStarts[*same], earlier->backStarts[*same + 1], backs);
+      copy(earlier->sunStarts[*same], earlier->sunStarts[*same + 1], lit);
       continue;
     }
 
@@ -116,15 +119,21 @@ SceneryMesh::SceneryMesh(const std::vector<SceneryPiece>& pieces, Vec3 lineOfSig
       const std::uint32_t a = base + own[mirrored ? i + 1 : i];
       const std::uint32_t b = base + own[mirrored ? i : i + 1];
       const std::uint32_t c = base + own[i + 2];
-      auto& side =
-          FacesEye(vertices[a].position, vertices[b].position, vertices[c].position, lineOfSight) ? indices : backs;
+      const Vec3 pa = vertices[a].position;
+      const Vec3 pb = vertices[b].position;
+      const Vec3 pc = vertices[c].position;
+      auto& side = FacesEye(pa, pb, pc, lineOfSight) ? indices : backs;
       side.insert(side.end(), {a, b, c});
+      if (FacesEye(pa, pb, pc, -towardsSun)) lit.insert(lit.end(), {a, b, c});
     }
   }
   frontStarts.push_back(SizeOf(indices));
   backStarts.push_back(SizeOf(backs));
+  sunStarts.push_back(SizeOf(lit));
   for (std::uint32_t& start : backStarts) start += SizeOf(indices);
   indices.insert(indices.end(), backs.begin(), backs.end());
+  for (std::uint32_t& start : sunStarts) start += SizeOf(indices);
+  indices.insert(indices.end(), lit.begin(), lit.end());
 }
 
 }  // namespace cove

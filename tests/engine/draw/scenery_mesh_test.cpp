@@ -33,6 +33,7 @@ void ExpectSame(const SceneryMesh& merged, const SceneryMesh& fresh) {
   EXPECT_EQ(merged.indices, fresh.indices);
   EXPECT_EQ(merged.frontStarts, fresh.frontStarts);
   EXPECT_EQ(merged.backStarts, fresh.backStarts);
+  EXPECT_EQ(merged.sunStarts, fresh.sunStarts);
 }
 
 TEST(SceneryMeshTest, CopiesWhatAnEarlierMergeHeldOfTheSamePiecesExactly) {
@@ -40,27 +41,32 @@ TEST(SceneryMeshTest, CopiesWhatAnEarlierMergeHeldOfTheSamePiecesExactly) {
   const Mesh other = Roof();
   const Texture texture;
   const Vec3 down{0, -1, 0};
+  const Vec3 sun = glm::normalize(Vec3{1, 2, 1});
   const std::vector<SceneryPiece> before{PieceAt(roof, texture, 0), PieceAt(roof, texture, 0),
                                          PieceAt(roof, texture, 2, -1), PieceAt(roof, texture, 4)};
-  const SceneryMesh earlier(before, down);
+  const SceneryMesh earlier(before, down, sun);
 
   const struct {
     std::string_view change;
     std::vector<SceneryPiece> pieces;
     Vec3 lineOfSight;
+    Vec3 towardsSun;
   } cases[] = {
-      {"none", before, down},
-      {"one moved", {before[0], before[1], before[2], PieceAt(roof, texture, 5)}, down},
-      {"one gone", {before[0], before[2], before[3]}, down},
+      {"none", before, down, sun},
+      {"one moved", {before[0], before[1], before[2], PieceAt(roof, texture, 5)}, down, sun},
+      {"one gone", {before[0], before[2], before[3]}, down, sun},
       {"one added",
        {PieceAt(other, texture, -1), before[0], before[1], PieceAt(roof, texture, 1), before[2], before[3]},
-       down},
-      {"one mirrored back", {before[0], before[1], PieceAt(roof, texture, 2), before[3]}, down},
-      {"another eye", before, {0, 1, 0}},
+       down,
+       sun},
+      {"one mirrored back", {before[0], before[1], PieceAt(roof, texture, 2), before[3]}, down, sun},
+      {"another eye", before, {0, 1, 0}, sun},
+      {"another sun", before, down, -sun},
   };
-  for (const auto& [change, pieces, lineOfSight] : cases) {
+  for (const auto& [change, pieces, lineOfSight, towardsSun] : cases) {
     SCOPED_TRACE(change);
-    ExpectSame(SceneryMesh(pieces, lineOfSight, &earlier, before), SceneryMesh(pieces, lineOfSight));
+    ExpectSame(SceneryMesh(pieces, lineOfSight, towardsSun, &earlier, before),
+               SceneryMesh(pieces, lineOfSight, towardsSun));
   }
 }
 
