@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
+#include <future>
 
 #include "engine/draw/model_renderer.h"
 #include "engine/modelling/model.h"
@@ -75,9 +76,11 @@ bool Scenery::Update(std::span<const ModelRenderer* const> renderers, const View
     _lineOfSight = lineOfSight;
     _towardsSun = towardsSun;
     for (auto& [key, strip] : _strips) {
+      strip.merging = {};
       strip.mesh.reset();
       strip.earlier.reset();
       strip.earlierPieces.clear();
+      StartMerging(strip);
     }
   }
   _lastLineOfSight = lineOfSight;
@@ -112,6 +115,7 @@ bool Scenery::Sort(std::span<const ModelRenderer* const> renderers) {
     if (const auto old = _strips.find(key); old != _strips.end() && old->second.pieces == strip.pieces) {
       strip = std::move(old->second);
     } else {
+      if (old != _strips.end() && old->second.merging.valid()) MeshOf(old->second);
       if (old != _strips.end() && old->second.mesh) {
         strip.earlier = std::move(old->second.mesh);
         strip.earlierPieces = std::move(old->second.pieces);
@@ -128,7 +132,24 @@ bool Scenery::Sort(std::span<const ModelRenderer* const> renderers) {
     }
   }
   _strips = std::move(strips);
+  for (auto& [key, strip] : _strips) StartMerging(strip);
   return changed;
+}
+
+void Scenery::StartMerging(Strip& strip) const {
+  if (strip.mesh || strip.merging.valid()) return;
+  strip.merging = std::async(
+      std::launch::async, [pieces = strip.pieces, lineOfSight = _lineOfSight, towardsSun = _towardsSun,
+                           earlier = std::move(strip.earlier), earlierPieces = std::move(strip.earlierPieces)] {
+        return std::make_shared<const SceneryMesh>(pieces, lineOfSight, towardsSun, earlier.get(), earlierPieces);
+      });
+  strip.earlier.reset();
+  strip.earlierPieces.clear();
+}
+
+const SceneryMesh& Scenery::MeshOf(Strip& strip) {
+  if (strip.merging.valid()) strip.mesh = strip.merging.get();
+  return *strip.mesh;
 }
 
 void Scenery::AddVisible(const View& view, std::vector<SceneryRun>& runs) {
@@ -151,12 +172,8 @@ void Scenery::AddRuns(Strip& strip, const Frustum& frustum, Faces faces, std::ve
         continue;
       }
       if (!frustum.Touches(strip.spheres[i]) || !HasAPatchInView(strip.pieces[i], frustum)) continue;
-      if (!strip.mesh) {
-        strip.mesh = std::make_shared<const SceneryMesh>(strip.pieces, _lineOfSight, _towardsSun, strip.earlier.get(),
-                                                         strip.earlierPieces);
-        strip.earlier.reset();
-        strip.earlierPieces.clear();
-      }
+      StartMerging(strip);
+      MeshOf(strip);
       const std::uint32_t first = ((*strip.mesh).*side)[i];
       const std::uint32_t end = ((*strip.mesh).*side)[i + 1];
       if (first == end) continue;

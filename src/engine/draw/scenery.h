@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <future>
 #include <map>
 #include <memory>
 #include <span>
@@ -15,7 +16,8 @@ namespace cove {
 class ModelRenderer;
 
 /// What stands still, merged into strips that run along z. Of each strip only the stretch in view is drawn, and of that
-/// only the faces that look towards the camera. A strip is merged when it is first seen, and again when it changes.
+/// only the faces that look towards the camera. A strip is merged on a thread of its own as soon as it is sorted, and
+/// again when it changes, so that one which comes into view later is ready by then.
 class Scenery {
  public:
   /// Takes the static renderers of a frame. True when the shadows that they cast have changed.
@@ -50,11 +52,17 @@ class Scenery {
     /// Until the strip is merged again after a change: what it was merged from before, which is partly copied.
     std::shared_ptr<const SceneryMesh> earlier;
     std::vector<SceneryPiece> earlierPieces;
+    /// From when it is sorted until it is first drawn, unless it has been merged already.
+    std::future<std::shared_ptr<const SceneryMesh>> merging;
   };
   enum class Faces { Front, All, Sunlit };
   static constexpr std::size_t kGroupSize = 16;
 
   bool Sort(std::span<const ModelRenderer* const> renderers);
+  /// Lets another thread merge a strip that has no mesh.
+  void StartMerging(Strip& strip) const;
+  /// Its mesh, which it waits for if need be.
+  static const SceneryMesh& MeshOf(Strip& strip);
   void AddRuns(Strip& strip, const Frustum& frustum, Faces faces, std::vector<SceneryRun>& runs) const;
 
   std::vector<Stamp> _stamps;
