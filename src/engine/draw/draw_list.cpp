@@ -95,8 +95,9 @@ class DrawListBuilder::Stage {
     _batcher.Finish(_list.models);
     _list.smallCasters = &_batcher.GetSmallCasters();
     _scenery.AddVisible(_list.view, _list.scenery);
-    if (_sunView.Follow(_list.view, _list.light.towardsSun) || castersChanged || !_list.shadows) {
-      StillShadows shadows{.toClip = _sunView.Matrix()};
+    const SunView::Move move = _sunView.Follow(_list.view, _list.light.towardsSun);
+    if (move != SunView::Move::None || castersChanged || !_list.shadows) {
+      StillShadows shadows{.toClip = _sunView.Matrix(), .isUrgent = move == SunView::Move::Now || !_list.shadows};
       _scenery.AddCasters(Frustum(shadows.toClip), shadows.casters);
       _list.shadows = std::make_shared<const StillShadows>(std::move(shadows));
     }

@@ -18,6 +18,8 @@ struct StillShadows {
   /// From the world to the clip space of the sun's view.
   Mat4 toClip{1};
   std::vector<SceneryRun> casters;
+  /// False while the shadows kept before still serve the view, so that these may be drawn over a few frames.
+  bool isUrgent = true;
 };
 
 /// All that a renderer needs for one frame.

@@ -13,6 +13,8 @@ namespace {
 constexpr float kShadowGap = 0.04F;
 constexpr float kShadowSlopeGap = 2.5F;
 const Light kNoShading{.sun = Vec3{0}, .ambientBelow = Vec3{1}, .ambientAbove = Vec3{1}};
+/// How many triangles of still shadows a frame draws while it keeps the old ones in use.
+constexpr std::size_t kRenewedTriangles = 20'000;
 
 void BeginDepths(GLuint framebuffer) {
   glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
@@ -24,19 +26,11 @@ void BeginDepths(GLuint framebuffer) {
   glPolygonOffset(kShadowSlopeGap, 0);
 }
 
-void UseInView(const GlProgram& program, const DrawList& list) {
-  const Vec3 middle{0.5F, 0.5F, 0.5F - kShadowGap / SunView::kDepth};
-  program.Use();
-  program.Set("toClip", list.view.Matrix());
-  program.Set("toShadows", glm::scale(glm::translate(Mat4{1}, middle), Vec3{0.5F}) * list.shadows->toClip);
-}
-
-void UseWater(const GlProgram& program, const DrawList& list, const ModelBatch::Look& look) {
+void SetWater(const GlProgram& program, const DrawList& list, const ModelBatch::Look& look) {
   const WaterProperties& water = *look.water;
   const std::vector<Color>& islandColors = look.texture->WaterColors();
   constexpr const char* kColorNames[] = {"colors[0]", "colors[1]", "colors[2]", "colors[3]"};
   const Vec3 right = list.view.rotation * kRight;
-  UseInView(program, list);
   program.Set("screenRight", Vec2{right.x, right.z});
   program.Set("farthestShore", kFarthestShoreDistance);
   program.Set("seconds", list.weatherSeconds * water.waveSpeed);
@@ -82,27 +76,73 @@ WorldPass::WorldPass(MeshStore& meshes)
       _sceneryDepth({glsl::kPlaceScenery, glsl::kDepthVertex}, {glsl::kDepthFragment}),
       _modelDepth({glsl::kPlaceModel, glsl::kDepthVertex}, {glsl::kDepthFragment}) {}
 
-void WorldPass::DrawStillShadows(const DrawList& list, DrawStats& stats) {
-  if (!list.shadows || _kept.lock() == list.shadows) return;
-  _kept = list.shadows;
-  BeginDepths(_stillShadows.framebuffer);
-  glClear(GL_DEPTH_BUFFER_BIT);
+void WorldPass::DrawStillShadows(const DrawList& list, bool atOnce, DrawStats& stats) {
+  if (!list.shadows) return;
+  const bool isNew = list.shadows != _latest;
+  _latest = list.shadows;
+  if (!_shown || (atOnce && _latest != _shown) || (isNew && _latest->isUrgent)) {
+    _renewal.reset();
+    _shown = _latest;
+    BeginDepths(_stillShadows[_shownMap].framebuffer);
+    glClear(GL_DEPTH_BUFFER_BIT);
+    Renewal whole{_latest};
+    DrawShare(whole, SIZE_MAX, stats);
+    return;
+  }
+  if (!_renewal && _latest != _shown) {
+    _renewal = Renewal{_latest};
+    BeginDepths(_stillShadows[1 - _shownMap].framebuffer);
+    glClear(GL_DEPTH_BUFFER_BIT);
+  }
+  if (!_renewal) return;
+  BeginDepths(_stillShadows[1 - _shownMap].framebuffer);
+  if (DrawShare(*_renewal, 3 * kRenewedTriangles, stats)) {
+    _shownMap = 1 - _shownMap;
+    _shown = std::move(_renewal->shadows);
+    _renewal.reset();
+  }
+}
+
+bool WorldPass::DrawShare(Renewal& renewal, std::size_t mostIndices, DrawStats& stats) {
+  const std::vector<SceneryRun>& runs = renewal.shadows->casters;
+  std::vector<SceneryRun> share;
+  for (std::size_t left = mostIndices; renewal.run < runs.size() && left > 0;) {
+    const SceneryRun& run = runs[renewal.run];
+    const std::uint32_t count = std::min<std::uint32_t>(
+        run.indexCount - renewal.drawnIndices, static_cast<std::uint32_t>(std::min<std::size_t>(left, UINT32_MAX)));
+    share.push_back({run.mesh, run.firstIndex + renewal.drawnIndices, count});
+    left -= count;
+    renewal.drawnIndices += count;
+    if (renewal.drawnIndices == run.indexCount) {
+      ++renewal.run;
+      renewal.drawnIndices = 0;
+    }
+  }
   _sceneryDepth.Use();
-  _sceneryDepth.Set("toClip", list.shadows->toClip);
-  _meshes.Draw(list.shadows->casters, stats);
+  _sceneryDepth.Set("toClip", renewal.shadows->toClip);
+  _meshes.Draw(share, stats);
+  return renewal.run == runs.size();
+}
+
+void WorldPass::UseInView(const GlProgram& program, const DrawList& list) const {
+  const Vec3 middle{0.5F, 0.5F, 0.5F - kShadowGap / SunView::kDepth};
+  program.Use();
+  program.Set("toClip", list.view.Matrix());
+  program.Set("toShadows", glm::scale(glm::translate(Mat4{1}, middle), Vec3{0.5F}) * _shown->toClip);
 }
 
 void WorldPass::DrawMovingShadows(const DrawList& list, DrawStats& stats) {
   if (!list.shadows) return;
   _poses.Fill(list.models);
   BeginDepths(_allShadows.framebuffer);
-  glBindFramebuffer(GL_READ_FRAMEBUFFER, _stillShadows.framebuffer);
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, _stillShadows[_shownMap].framebuffer);
   const glm::ivec2 size = kShadowMapSize;
   glBlitFramebuffer(0, 0, size.x, size.y, 0, 0, size.x, size.y, GL_DEPTH_BUFFER_BIT, GL_NEAREST);
   _sceneryDepth.Use();
+  _sceneryDepth.Set("toClip", _shown->toClip);
   _meshes.Draw(*list.smallCasters, stats);
   _modelDepth.Use();
-  _modelDepth.Set("toClip", list.shadows->toClip);
+  _modelDepth.Set("toClip", _shown->toClip);
   for (const ModelBatch* batch : list.models) {
     if (batch->look.castsShadow) _poses.Draw(*batch, _modelDepth, stats);
   }
@@ -133,7 +173,8 @@ void WorldPass::DrawModels(const DrawList& list, const Programs& programs, DrawS
       glDepthMask(GL_FALSE);
     }
     if (batch->look.water != nullptr) {
-      UseWater(programs.water, list, batch->look);
+      UseInView(programs.water, list);
+      SetWater(programs.water, list, batch->look);
       _poses.Draw(*batch, programs.water, stats);
     } else {
       programs.model.Use();
