@@ -32,6 +32,9 @@ class ModelBatcher final : public ModelSink {
   /// From a point one unit above the ground to its shadow.
   Vec3 _shadowStep{0};
   bool _isCloseUp = false;
+  /// Adding scenery that moves for a moment, as it pops in or out, which casts the shadow of a coarse copy whatever
+  /// its size.
+  bool _isPassing = false;
   /// On screen, at the zoom's detail step.
   float _pixelsPerUnit = 1;
   const Texture* _sharedTexture = nullptr;
