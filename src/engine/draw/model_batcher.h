@@ -21,6 +21,8 @@ class ModelBatcher final : public ModelSink {
   /// In the order of drawing; good until the next `Begin`.
   void Finish(std::vector<const ModelBatch*>& batches);
   const SmallCasters& GetSmallCasters() const { return _smallCasters; }
+  /// Until the coarser copies asked for so far are ready.
+  void WaitForDetail() { _details.Wait(); }
 
  private:
   bool Shows(const Mesh& mesh, const Pose& pose, bool castsShadow) const;
