@@ -1,5 +1,7 @@
 #include "platform/gl/world_pass.h"
 
+#include <algorithm>
+
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/draw/sun_view.h"
@@ -89,6 +91,8 @@ void WorldPass::DrawStillShadows(const DrawList& list, bool atOnce, DrawStats& s
     DrawShare(whole, SIZE_MAX, stats);
     return;
   }
+  // What has come to rest casts its shadow at once; what has gone leaves a shadow until the renewal is done.
+  if (isNew) DrawAdded(*_shown, *_latest, _stillShadows[_shownMap], stats);
   if (!_renewal && _latest != _shown) {
     _renewal = Renewal{_latest};
     BeginDepths(_stillShadows[1 - _shownMap].framebuffer);
@@ -97,10 +101,26 @@ void WorldPass::DrawStillShadows(const DrawList& list, bool atOnce, DrawStats& s
   if (!_renewal) return;
   BeginDepths(_stillShadows[1 - _shownMap].framebuffer);
   if (DrawShare(*_renewal, 3 * kRenewedTriangles, stats)) {
+    DrawAdded(*_renewal->shadows, *_latest, _stillShadows[1 - _shownMap], stats);
     _shownMap = 1 - _shownMap;
     _shown = std::move(_renewal->shadows);
     _renewal.reset();
   }
+}
+
+void WorldPass::DrawAdded(const StillShadows& before, const StillShadows& after, const ShadowMap& map,
+                          DrawStats& stats) {
+  if (before.toClip != after.toClip) return;
+  std::vector<SceneryRun> added;
+  for (const SceneryRun& run : after.casters) {
+    const auto same = [&run](const SceneryRun& old) { return old.mesh == run.mesh; };
+    if (std::ranges::none_of(before.casters, same)) added.push_back(run);
+  }
+  if (added.empty()) return;
+  BeginDepths(map.framebuffer);
+  _sceneryDepth.Use();
+  _sceneryDepth.Set("toClip", after.toClip);
+  _meshes.Draw(added, stats);
 }
 
 bool WorldPass::DrawShare(Renewal& renewal, std::size_t mostIndices, DrawStats& stats) {

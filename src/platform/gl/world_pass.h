@@ -55,6 +55,8 @@ class WorldPass {
 
   void UseInView(const GlProgram& program, const DrawList& list) const;
   void DrawModels(const DrawList& list, const Programs& programs, DrawStats& stats);
+  /// Into `map`, which holds `before`, the casters of `after` that it lacks, unless the sun's view has moved.
+  void DrawAdded(const StillShadows& before, const StillShadows& after, const ShadowMap& map, DrawStats& stats);
   /// False when there is more to draw.
   bool DrawShare(Renewal& renewal, std::size_t mostIndices, DrawStats& stats);
 
