@@ -16,7 +16,7 @@ constexpr float kShadowGap = 0.04F;
 constexpr float kShadowSlopeGap = 2.5F;
 const Light kNoShading{.sun = Vec3{0}, .ambientBelow = Vec3{1}, .ambientAbove = Vec3{1}};
 /// How many triangles of still shadows a frame draws while it keeps the old ones in use.
-constexpr std::size_t kRenewedTriangles = 20'000;
+constexpr std::size_t kRenewedTriangles = 10'000;
 
 void BeginDepths(GLuint framebuffer) {
   glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
