@@ -49,7 +49,12 @@ class DrawListBuilder::Stage {
     return _list;
   }
 
-  void WaitForDetail() { _batcher.WaitForDetail(); }
+  /// The coarse shadow of a coarser copy is asked for once that copy is ready, so it takes another list and wait.
+  void WaitForDetail() {
+    _batcher.WaitForDetail();
+    Build();
+    _batcher.WaitForDetail();
+  }
 
   const DrawList& BuildPreview(const Object& subject) {
     std::vector<const ModelRenderer*> renderers;
