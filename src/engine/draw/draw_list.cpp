@@ -53,6 +53,8 @@ class DrawListBuilder::Stage {
     return _list;
   }
 
+  void WaitForDetail() { _batcher.WaitForDetail(); }
+
   const DrawList& BuildPreview(const Object& subject) {
     std::vector<const ModelRenderer*> renderers;
     for (const ModelRenderer* renderer : subject.GetAllInChildren<ModelRenderer>()) {
@@ -118,5 +120,7 @@ DrawListBuilder::~DrawListBuilder() = default;
 const DrawList& DrawListBuilder::Build() { return _stage->Build(); }
 
 const DrawList& DrawListBuilder::BuildPreview(const Object& subject) { return _stage->BuildPreview(subject); }
+
+void DrawListBuilder::WaitForDetail() { _stage->WaitForDetail(); }
 
 }  // namespace cove

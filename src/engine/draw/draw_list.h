@@ -53,6 +53,8 @@ class DrawListBuilder {
   const DrawList& Build();
   /// That object and its children alone, on a lawn, filling the screen as seen from the park camera's side.
   const DrawList& BuildPreview(const Object& subject);
+  /// Until the coarser copies of the meshes of the lists so far are ready, so that a picture shows what play shows.
+  void WaitForDetail();
 
  private:
   class Stage;

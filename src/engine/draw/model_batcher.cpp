@@ -49,6 +49,7 @@ void ModelBatcher::Add(const ModelRenderer& renderer) {
                               .water = shader == Shader::Water ? &renderer.Water() : nullptr,
                               .castsShadow = shader == Shader::Lit && renderer.CastsShadow()};
   const Animator* animator = renderer.GetAnimator();
+  _isPassing = renderer.IsStatic();
   _parts.clear();
   for (const ModelCopy& copy : renderer.Copies()) {
     const Pose pose = renderer.GetObject().WorldPose().Apply(copy.pose);
@@ -58,6 +59,7 @@ void ModelBatcher::Add(const ModelRenderer& renderer) {
     if (shader != Shader::Water) detailed.mesh = &_details.For(mesh, _pixelsPerUnit * LargestScale(pose));
     Put(detailed, pose, _parts, renderer.Tint() * copy.tint);
   }
+  _isPassing = false;
 }
 
 void ModelBatcher::Add(const Mesh& mesh, const Pose& pose, Color tint, Shader shader) {
@@ -105,7 +107,7 @@ void ModelBatcher::Put(ModelBatch::Look look, const Pose& pose, std::span<const 
 
 const Mesh* ModelBatcher::CoarseCopyOf(const Mesh& mesh, const Pose& pose) {
   const Vec3 size = mesh.bounds.max - mesh.bounds.min;
-  if (_isCloseUp || glm::length(size * pose.scale) > kLargestSmallModel) return nullptr;
+  if (_isCloseUp || (!_isPassing && glm::length(size * pose.scale) > kLargestSmallModel)) return nullptr;
   const auto [entry, isNew] = _coarseMeshes.try_emplace(&mesh);
   if (isNew) entry->second = Coarsen(mesh, glm::length(size) / kCoarseCellsAcross);
   return &entry->second;

@@ -21,6 +21,8 @@ class ModelBatcher final : public ModelSink {
   /// In the order of drawing; good until the next `Begin`.
   void Finish(std::vector<const ModelBatch*>& batches);
   const SmallCasters& GetSmallCasters() const { return _smallCasters; }
+  /// Until the coarser copies asked for so far are ready.
+  void WaitForDetail() { _details.Wait(); }
 
  private:
   bool Shows(const Mesh& mesh, const Pose& pose, bool castsShadow) const;
@@ -32,6 +34,9 @@ class ModelBatcher final : public ModelSink {
   /// From a point one unit above the ground to its shadow.
   Vec3 _shadowStep{0};
   bool _isCloseUp = false;
+  /// Adding scenery that moves for a moment, as it pops in or out, which casts the shadow of a coarse copy whatever
+  /// its size.
+  bool _isPassing = false;
   /// On screen, at the zoom's detail step.
   float _pixelsPerUnit = 1;
   const Texture* _sharedTexture = nullptr;

@@ -15,7 +15,7 @@ constexpr float kHighest = 20;
 constexpr float kFarthestShadow = 300;
 constexpr float kMargin = 1.2F;
 /// It moves on once the view reaches this share of the way from its middle to its edge.
-constexpr float kNearEdge = 0.92F;
+constexpr float kNearEdge = 0.9F;
 /// Sizes are powers of this, so that at one zoom the texels always fall in the same places.
 constexpr float kSizeStep = 1.125F;
 /// A map that is more than this much wider than needed is too blurred.

@@ -1,5 +1,7 @@
 #include "platform/gl/world_pass.h"
 
+#include <algorithm>
+
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/draw/sun_view.h"
@@ -14,7 +16,7 @@ constexpr float kShadowGap = 0.04F;
 constexpr float kShadowSlopeGap = 2.5F;
 const Light kNoShading{.sun = Vec3{0}, .ambientBelow = Vec3{1}, .ambientAbove = Vec3{1}};
 /// How many triangles of still shadows a frame draws while it keeps the old ones in use.
-constexpr std::size_t kRenewedTriangles = 20'000;
+constexpr std::size_t kRenewedTriangles = 10'000;
 
 void BeginDepths(GLuint framebuffer) {
   glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
@@ -86,9 +88,14 @@ void WorldPass::DrawStillShadows(const DrawList& list, bool atOnce, DrawStats& s
     BeginDepths(_stillShadows[_shownMap].framebuffer);
     glClear(GL_DEPTH_BUFFER_BIT);
     Renewal whole{_latest};
-    DrawShare(whole, SIZE_MAX, stats);
+    std::size_t all = SIZE_MAX;
+    DrawShare(whole, all, stats);
     return;
   }
+  // What has come to rest casts its shadow at once, if it is not too much; what has gone leaves a shadow until the
+  // renewal is done.
+  std::size_t share = 3 * kRenewedTriangles;
+  if (isNew) share -= DrawAdded(*_shown, *_latest, _stillShadows[_shownMap], share, stats);
   if (!_renewal && _latest != _shown) {
     _renewal = Renewal{_latest};
     BeginDepths(_stillShadows[1 - _shownMap].framebuffer);
@@ -96,17 +103,38 @@ void WorldPass::DrawStillShadows(const DrawList& list, bool atOnce, DrawStats& s
   }
   if (!_renewal) return;
   BeginDepths(_stillShadows[1 - _shownMap].framebuffer);
-  if (DrawShare(*_renewal, 3 * kRenewedTriangles, stats)) {
+  if (DrawShare(*_renewal, share, stats)) {
+    DrawAdded(*_renewal->shadows, *_latest, _stillShadows[1 - _shownMap], share, stats);
     _shownMap = 1 - _shownMap;
     _shown = std::move(_renewal->shadows);
     _renewal.reset();
   }
 }
 
-bool WorldPass::DrawShare(Renewal& renewal, std::size_t mostIndices, DrawStats& stats) {
+std::size_t WorldPass::DrawAdded(const StillShadows& before, const StillShadows& after, const ShadowMap& map,
+                                 std::size_t mostIndices, DrawStats& stats) {
+  if (before.toClip != after.toClip) return 0;
+  std::vector<SceneryRun> added;
+  std::size_t indices = 0;
+  for (const SceneryRun& run : after.casters) {
+    const auto same = [&run](const SceneryRun& old) { return old.mesh == run.mesh; };
+    if (std::ranges::none_of(before.casters, same)) {
+      added.push_back(run);
+      indices += run.indexCount;
+    }
+  }
+  if (added.empty() || indices > mostIndices) return 0;
+  BeginDepths(map.framebuffer);
+  _sceneryDepth.Use();
+  _sceneryDepth.Set("toClip", after.toClip);
+  _meshes.Draw(added, stats);
+  return indices;
+}
+
+bool WorldPass::DrawShare(Renewal& renewal, std::size_t& left, DrawStats& stats) {
   const std::vector<SceneryRun>& runs = renewal.shadows->casters;
   std::vector<SceneryRun> share;
-  for (std::size_t left = mostIndices; renewal.run < runs.size() && left > 0;) {
+  while (renewal.run < runs.size() && left > 0) {
     const SceneryRun& run = runs[renewal.run];
     const std::uint32_t count = std::min<std::uint32_t>(
         run.indexCount - renewal.drawnIndices, static_cast<std::uint32_t>(std::min<std::size_t>(left, UINT32_MAX)));

@@ -55,8 +55,12 @@ class WorldPass {
 
   void UseInView(const GlProgram& program, const DrawList& list) const;
   void DrawModels(const DrawList& list, const Programs& programs, DrawStats& stats);
-  /// False when there is more to draw.
-  bool DrawShare(Renewal& renewal, std::size_t mostIndices, DrawStats& stats);
+  /// Into `map`, which holds `before`, the casters of `after` that it lacks, unless the sun's view has moved or they
+  /// have more indices than `mostIndices`. Gives the indices drawn.
+  std::size_t DrawAdded(const StillShadows& before, const StillShadows& after, const ShadowMap& map,
+                        std::size_t mostIndices, DrawStats& stats);
+  /// At most `left` indices, which it takes from there. False when there is more to draw.
+  bool DrawShare(Renewal& renewal, std::size_t& left, DrawStats& stats);
 
   MeshStore& _meshes;
   PoseTable _poses;

@@ -96,7 +96,10 @@ TEST_F(RendererTest, RenewsKeptShadowsOverSeveralFramesUsingTheOldOnesMeanwhile)
   EXPECT_LT(first.triangles - renderer.Draw(builder.Build()).triangles, casters * 2 / 3) << "a share of them";
 
   Named("Still").SetActive(true);
-  EXPECT_THAT(PixelOf(renderer.Capture(builder.Build()), 18, 32), inShade) << "a picture waits for them";
+  renderer.Draw(builder.Build());
+  EXPECT_THAT(inWindow(18, 32), inShade) << "what comes to rest casts its shadow at once";
+  Named("Still").SetActive(false);
+  EXPECT_THAT(PixelOf(renderer.Capture(builder.Build()), 18, 32), inSun) << "a picture waits for the new shadows";
 }
 
 TEST_F(RendererTest, BlendsAndClipsTheOverlayInOneCall) {
