@@ -8,8 +8,6 @@
 #include <unordered_map>
 #include <vector>
 
-#include "engine/draw/coarse_mesh.h"
-
 namespace cove {
 namespace {
 
@@ -284,25 +282,15 @@ const Mesh& DetailLevels::For(const Mesh& mesh, float pixelsPerUnit) {
   const float tolerance = kLargestStray / std::max(pixelsPerUnit, 1e-6F);
   if (tolerance < kFinestTolerance) return mesh;
   const int level = static_cast<int>(std::floor(std::log(tolerance / kFinestTolerance) / std::log(kLevelStep)));
-  const float chosen = kFinestTolerance * std::pow(kLevelStep, static_cast<float>(level));
-  const auto simplify = [chosen](const Mesh& fine) { return Simplify(fine, chosen); };
-  const Mesh* copy = Ready(_levels[{&mesh, level}], mesh, simplify, true);
-  return copy != nullptr ? *copy : mesh;
-}
-
-const Mesh* DetailLevels::CoarseCopyOf(const Mesh& mesh, float cellSize) {
-  return Ready(_coarse[&mesh], mesh, [cellSize](const Mesh& fine) { return Coarsen(fine, cellSize); }, false);
-}
-
-const Mesh* DetailLevels::Ready(std::unique_ptr<Level>& level, const Mesh& mesh, std::function<Mesh(const Mesh&)> make,
-                                bool mustPay) {
-  if (!level) {
-    level = std::make_unique<Level>(&mesh, std::move(make), mustPay);
+  auto& entry = _levels[{&mesh, level}];
+  if (!entry) {
+    entry = std::make_unique<Level>(&mesh, kFinestTolerance * std::pow(kLevelStep, static_cast<float>(level)));
     const std::scoped_lock lock(_mutex);
-    _queue.push_back(level.get());
+    _queue.push_back(entry.get());
     _changed.notify_all();
   }
-  return level->copy.load(std::memory_order_acquire);
+  const Mesh* copy = entry->copy.load(std::memory_order_acquire);
+  return copy != nullptr ? *copy : mesh;
 }
 
 void DetailLevels::Wait() {
@@ -317,9 +305,9 @@ void DetailLevels::Work(const std::stop_token& stop) {
     _queue.pop_front();
     _working = true;
     lock.unlock();
-    level.made = level.make(*level.mesh);
-    const bool pays = !level.mustPay || static_cast<float>(level.made.indices.size()) <
-                                            kWorthwhileShare * static_cast<float>(level.mesh->indices.size());
+    level.made = Simplify(*level.mesh, level.tolerance);
+    const bool pays = static_cast<float>(level.made.indices.size()) <
+                      kWorthwhileShare * static_cast<float>(level.mesh->indices.size());
     level.copy.store(pays ? &level.made : level.mesh, std::memory_order_release);
     lock.lock();
     _working = false;

@@ -3,7 +3,6 @@
 #include <atomic>
 #include <condition_variable>
 #include <deque>
-#include <functional>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -31,30 +30,22 @@ class DetailLevels {
 
   /// The coarsest copy that looks the same when one unit of the mesh covers `pixelsPerUnit` pixels, if it is ready.
   const Mesh& For(const Mesh& mesh, float pixelsPerUnit);
-  /// `Coarsen(mesh, cellSize)` once it is ready, else null. The cell size must be the same each time.
-  const Mesh* CoarseCopyOf(const Mesh& mesh, float cellSize);
   /// Until all copies asked for are ready.
   void Wait();
 
  private:
   struct Level {
     const Mesh* mesh;
-    std::function<Mesh(const Mesh&)> make;
-    /// Unless the copy has markedly fewer triangles, the mesh stands in for it.
-    bool mustPay;
-    /// Null while it is being made.
+    float tolerance;
+    /// Null while it is being made, and where a copy would have hardly fewer triangles.
     std::atomic<const Mesh*> copy = nullptr;
     Mesh made;
   };
 
-  /// Null until it is made.
-  const Mesh* Ready(std::unique_ptr<Level>& level, const Mesh& mesh, std::function<Mesh(const Mesh&)> make,
-                    bool mustPay);
   void Work(const std::stop_token& stop);
 
   /// For the main thread alone.
   std::map<std::pair<const Mesh*, int>, std::unique_ptr<Level>> _levels;
-  std::map<const Mesh*, std::unique_ptr<Level>> _coarse;
   std::mutex _mutex;
   std::condition_variable_any _changed;
   std::deque<Level*> _queue;

@@ -49,12 +49,7 @@ class DrawListBuilder::Stage {
     return _list;
   }
 
-  /// The coarse shadow of a coarser copy is asked for once that copy is ready, so it takes another list and wait.
-  void WaitForDetail() {
-    _batcher.WaitForDetail();
-    Build();
-    _batcher.WaitForDetail();
-  }
+  void WaitForDetail() { _batcher.WaitForDetail(); }
 
   const DrawList& BuildPreview(const Object& subject) {
     std::vector<const ModelRenderer*> renderers;

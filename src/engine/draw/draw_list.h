@@ -54,7 +54,6 @@ class DrawListBuilder {
   /// That object and its children alone, on a lawn, filling the screen as seen from the park camera's side.
   const DrawList& BuildPreview(const Object& subject);
   /// Until the coarser copies of the meshes of the lists so far are ready, so that a picture shows what play shows.
-  /// The last list is no longer good.
   void WaitForDetail();
 
  private:

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/draw/coarse_mesh.h"
 #include "engine/draw/model_renderer.h"
 #include "engine/modelling/model.h"
 #include "engine/motion/animator.h"
@@ -107,8 +108,9 @@ void ModelBatcher::Put(ModelBatch::Look look, const Pose& pose, std::span<const 
 const Mesh* ModelBatcher::CoarseCopyOf(const Mesh& mesh, const Pose& pose) {
   const Vec3 size = mesh.bounds.max - mesh.bounds.min;
   if (_isCloseUp || (!_isPassing && glm::length(size * pose.scale) > kLargestSmallModel)) return nullptr;
-  // Until it is ready, the model casts its own.
-  return _details.CoarseCopyOf(mesh, glm::length(size) / kCoarseCellsAcross);
+  const auto [entry, isNew] = _coarseMeshes.try_emplace(&mesh);
+  if (isNew) entry->second = Coarsen(mesh, glm::length(size) / kCoarseCellsAcross);
+  return &entry->second;
 }
 
 }  // namespace cove

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <unordered_map>
 #include <vector>
 
 #include "engine/draw/detail_mesh.h"
@@ -44,6 +45,7 @@ class ModelBatcher final : public ModelSink {
   std::size_t _used = 0;
   SmallCasters _smallCasters;
   std::vector<Mat4> _parts;
+  std::unordered_map<const Mesh*, Mesh> _coarseMeshes;
   DetailLevels _details;
 };
 

@@ -90,8 +90,6 @@ TEST_F(DrawListTest, SmallModelsCastCoarseShadowsExceptInACloseUp) {
             return object "Doll" { position = { x, 0, 0 }, model "things/doll", animate(Clip { shift("head", { 0, 3, 0 }) }) }
           end))");
   Frames(2);
-  builder.Build();
-  builder.WaitForDetail();
   const DrawList& far = builder.Build();
   EXPECT_FALSE(far.models.at(0)->look.castsShadow);
   EXPECT_LT(far.smallCasters->indices.size(), far.models[0]->look.mesh->indices.size());
