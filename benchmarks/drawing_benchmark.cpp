@@ -1,4 +1,5 @@
 #include <GLES3/gl3.h>
+#include <SDL.h>
 #include <benchmark/benchmark.h>
 
 #include "engine/core/message_bus.h"
@@ -8,6 +9,7 @@
 #include "full_park.h"
 #include "platform/gl/renderer.h"
 #include "platform/gl_window.h"
+#include "platform/platform_error.h"
 #include "presentation/camera_handler.h"
 #include "timings.h"
 
@@ -15,40 +17,99 @@ namespace cove {
 namespace {
 
 constexpr int kFrames = 300;
-constexpr float kWidestZoom = 70;
 constexpr float kFarAway = 1e6F;
+/// The zooms searched, evenly from fully in to fully out, besides the one the game starts at.
+constexpr int kZoomSteps = 4;
+
+using Display = GlWindow::Display;
+
+/// Where the frames go: nowhere, with only the draw lists built; drawn off screen; or presented in a window.
+enum class Output { ListsOnly, OffScreen, Window };
+
+/// Whether a window can be shown; asked once.
+bool HasDisplay() {
+  static const bool kHasDisplay = [] {
+    try {
+      const GlWindow probe(Display::Desktop);
+      return true;
+    } catch (const PlatformError&) {
+      return false;
+    }
+  }();
+  return kHasDisplay;
+}
+
+/// Adds the median, the mean, the worst single frame and how many times the median that is.
+void Report(benchmark::UserCounters& counters, const std::string& name, Samples& samples) {
+  const double median = samples.Percentile(50);
+  counters[name] = median;
+  counters[name + "_mean"] = samples.Mean();
+  counters[name + "_worst"] = samples.Most();
+  counters[name + "_x"] = samples.Most() / std::max(median, 1e-9);
+}
 
 /// The full park, drawn at 720 x 1280.
 class DrawnPark {
  public:
+  explicit DrawnPark(Output output)
+      : _window(output == Output::Window ? Display::Desktop : Display::None, Input().ScreenSize()), _output(output) {
+    _defaultZoom = Camera::Main()->orthographicSize;
+    if (output != Output::ListsOnly) _renderer.emplace();
+    if (output == Output::Window) {
+      SDL_ShowWindow(_window.Native());
+      // As the game asks, so that a swap waits for the display where there is one to wait for.
+      if (SDL_GL_SetSwapInterval(-1) != 0) SDL_GL_SetSwapInterval(1);
+    }
+  }
+
   static void MoveCamera(Vec3 position) { Camera::Main()->GetObject().SetPosition(Reachable(position)); }
   static Vec3 Reachable(Vec3 position) { return CameraHandler::instance->CheckBound(position); }
+  static void Zoom(float size) { Camera::Main()->orthographicSize = size; }
+  static float ZoomedIn() { return ZoomedTo(kFarAway); }
+  static float ZoomedOut() { return ZoomedTo(-kFarAway); }
+  float DefaultZoom() const { return _defaultZoom; }
 
-  /// Moves the camera to where `cost` is highest, of all places 6 units apart that the player can pan to.
-  void FindBusiestView(int DrawStats::* cost) {
+  /// The game's own zoom and each step from fully zoomed in to fully zoomed out.
+  std::vector<float> AllZooms() const {
+    std::vector<float> sizes{_defaultZoom};
+    for (int step = 0; step <= kZoomSteps; ++step) {
+      sizes.push_back(glm::mix(ZoomedIn(), ZoomedOut(), static_cast<float>(step) / kZoomSteps));
+    }
+    return sizes;
+  }
+
+  /// Moves the camera to where `cost` is highest, of all zooms given and all places 6 units apart that the player
+  /// can pan to.
+  void FindBusiestView(int DrawStats::* cost, const std::vector<float>& zooms) {
     constexpr float kStep = 6;
     const Vec3 first = Reachable(Vec3{-kFarAway});
     const Vec3 last = Reachable(Vec3{kFarAway});
     Vec3 busiest = first;
+    float busiestZoom = zooms.front();
     int highest = 0;
-    for (Vec3 at = first; at.x <= last.x; at.x += kStep) {
-      for (at.z = first.z; at.z <= last.z; at.z += kStep) {
-        MoveCamera(at);
-        if (const int here = CostOfWorld(_builder.Build()).*cost; here > highest) {
-          highest = here;
-          busiest = at;
+    for (const float zoom : zooms) {
+      Zoom(zoom);
+      for (Vec3 at = first; at.x <= last.x; at.x += kStep) {
+        for (at.z = first.z; at.z <= last.z; at.z += kStep) {
+          MoveCamera(at);
+          if (const int here = CostOfWorld(_builder.Build()).*cost; here > highest) {
+            highest = here;
+            busiest = at;
+            busiestZoom = zoom;
+          }
         }
       }
     }
+    Zoom(busiestZoom);
     MoveCamera(busiest);
   }
 
-  /// Each round is `change`, an update, a draw list and its drawing, until the last pixel is done.
+  /// Each round is `change`, an update, a draw list, its drawing and, in a window, the swap, until the last pixel is
+  /// done.
   void Measure(benchmark::State& state, const std::function<void(int frame)>& change = [](int) {}) {
     const Vec3 start = Camera::Main()->Position() - CameraHandler::kFollowOffset;
-    state.SetLabel(fmt::format("at {:.0f}, {:.0f}", start.x, start.z));
-    _renderer.Draw(_builder.Build());
-    glFinish();
+    state.SetLabel(fmt::format("at {:.0f}, {:.0f}, zoom {:.0f}", start.x, start.z, Camera::Main()->orthographicSize));
+    DrawFrame();
     Timings frames;
     Timings lists;
     Samples calls;
@@ -59,22 +120,34 @@ class DrawnPark {
         _park.Step();
         const DrawList* list = nullptr;
         lists.Measure([&] { list = &_builder.Build(); });
-        const DrawStats stats = _renderer.Draw(*list);
-        glFinish();
+        const DrawStats stats = DrawFrame(*list);
         calls.Add(stats.drawCalls);
         triangles.Add(stats.triangles);
       });
     }
-    state.counters = {
-        {"calls", calls.Percentile(50)},         {"most_calls", calls.Most()},
-        {"triangles", triangles.Percentile(50)}, {"most_triangles", triangles.Most()},
-        {"list_ms", lists.own.Mean()},           {"worst_list_ms", lists.own.Most()},
-        {"main_thread_ms", frames.own.Mean()},   {"best_ms", frames.clock.Percentile(0)},
-        {"worst_ms", frames.clock.Most()},
-    };
+    Report(state.counters, "calls", calls);
+    Report(state.counters, "triangles", triangles);
+    Report(state.counters, "list_ms", lists.own);
+    Report(state.counters, "frame_ms", frames.clock);
+    state.counters["main_thread_ms"] = frames.own.Mean();
   }
 
  private:
+  static float ZoomedTo(float increment) {
+    const float before = Camera::Main()->orthographicSize;
+    CameraHandler::instance->Zoom(increment);
+    return std::exchange(Camera::Main()->orthographicSize, before);
+  }
+
+  DrawStats DrawFrame() { return DrawFrame(_builder.Build()); }
+  DrawStats DrawFrame(const DrawList& list) {
+    if (!_renderer) return CostOfWorld(list);
+    const DrawStats stats = _renderer->Draw(list);
+    if (_output == Output::Window) SDL_GL_SwapWindow(_window.Native());
+    glFinish();
+    return stats;
+  }
+
   /// Without the overlay, and without drawing, which would make the search slow.
   static DrawStats CostOfWorld(const DrawList& list) {
     DrawStats stats;
@@ -93,9 +166,11 @@ class DrawnPark {
   }
 
   FullPark _park;
-  GlWindow _window{GlWindow::Display::None, Input().ScreenSize()};
+  GlWindow _window;
+  Output _output;
+  float _defaultZoom = 0;
   DrawListBuilder _builder;
-  Renderer _renderer;
+  std::optional<Renderer> _renderer;
 };
 
 /// The CPU column adds up all threads, those of a software driver among them.
@@ -103,43 +178,77 @@ void AsFrames(benchmark::internal::Benchmark* benchmark) {
   benchmark->Iterations(kFrames)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
 }
 
-void DrawBusiestView(benchmark::State& state, int DrawStats::* cost) {
-  DrawnPark park;
-  park.FindBusiestView(cost);
-  park.Measure(state);
+/// False, with the benchmark skipped, where there is no window to present to.
+bool CanShow(benchmark::State& state, Output output) {
+  if (output != Output::Window || HasDisplay()) return true;
+  state.SkipWithError(
+      "There is no display to present to: run the cases that present under Xvfb, as in "
+      "xvfb-run -a -s '-screen 0 720x1280x24' build/release/cove_benchmarks --benchmark_filter=Present");
+  return false;
 }
-BENCHMARK_CAPTURE(DrawBusiestView, by_calls, &DrawStats::drawCalls)->Apply(AsFrames);
-BENCHMARK_CAPTURE(DrawBusiestView, by_triangles, &DrawStats::triangles)->Apply(AsFrames);
 
-void DrawZoomedOut(benchmark::State& state) {
-  DrawnPark park;
-  Camera::Main()->orthographicSize = kWidestZoom;
-  park.FindBusiestView(&DrawStats::triangles);
+enum class Zooms { Default, All, Out };
+
+void BusiestView(benchmark::State& state, Output output, int DrawStats::* cost, Zooms zooms) {
+  if (!CanShow(state, output)) return;
+  DrawnPark park(output);
+  switch (zooms) {
+    case Zooms::Default:
+      park.FindBusiestView(cost, {park.DefaultZoom()});
+      break;
+    case Zooms::All:
+      park.FindBusiestView(cost, park.AllZooms());
+      break;
+    case Zooms::Out:
+      park.FindBusiestView(cost, {DrawnPark::ZoomedOut()});
+      break;
+  }
   park.Measure(state);
 }
-BENCHMARK(DrawZoomedOut)->Apply(AsFrames);
 
 /// From corner to corner over ground that has not been seen yet, so that scenery is merged and shadows are renewed.
-void DrawWhilePanning(benchmark::State& state) {
-  DrawnPark park;
+void Panning(benchmark::State& state, Output output, bool zoomedOut) {
+  if (!CanShow(state, output)) return;
+  DrawnPark park(output);
+  if (zoomedOut) DrawnPark::Zoom(DrawnPark::ZoomedOut());
   const Vec3 from = DrawnPark::Reachable(Vec3{-kFarAway});
   const Vec3 to = DrawnPark::Reachable(Vec3{kFarAway});
   DrawnPark::MoveCamera(from);
   park.Measure(state,
                [&](int frame) { DrawnPark::MoveCamera(glm::mix(from, to, static_cast<float>(frame) / kFrames)); });
 }
-BENCHMARK(DrawWhilePanning)->Apply(AsFrames);
 
 /// The roller coaster, in view, goes back to its first model and on to its last, piece by growing piece.
-void DrawModelSwaps(benchmark::State& state) {
+void ModelSwaps(benchmark::State& state, Output output) {
+  if (!CanShow(state, output)) return;
   constexpr Vec3 kCoaster{37, 0, 19};
-  DrawnPark park;
+  DrawnPark park(output);
   DrawnPark::MoveCamera(kCoaster + CameraHandler::kFollowOffset);
   park.Measure(state, [](int frame) {
     if (frame % (kFrames / 2) == 0) Bus().Send("ROLLER_COASTER_UPGRADE_TICKET_PRICE_SUCCESS", frame == 0 ? 0 : 99);
   });
 }
-BENCHMARK(DrawModelSwaps)->Apply(AsFrames);
+
+/// Off screen ("Draw") and presented in a window ("Present"), which needs a display.
+#define COVE_DRAWING_CASES(prefix, output)                                                                             \
+  BENCHMARK_CAPTURE(BusiestView, prefix##_default_zoom, output, &DrawStats::triangles, Zooms::Default)                 \
+      ->Apply(AsFrames);                                                                                               \
+  BENCHMARK_CAPTURE(BusiestView, prefix##_most_calls, output, &DrawStats::drawCalls, Zooms::All)->Apply(AsFrames);     \
+  BENCHMARK_CAPTURE(BusiestView, prefix##_most_triangles, output, &DrawStats::triangles, Zooms::All)->Apply(AsFrames); \
+  BENCHMARK_CAPTURE(BusiestView, prefix##_zoomed_out, output, &DrawStats::triangles, Zooms::Out)->Apply(AsFrames);     \
+  BENCHMARK_CAPTURE(Panning, prefix##_panning, output, false)->Apply(AsFrames);                                        \
+  BENCHMARK_CAPTURE(Panning, prefix##_panning_zoomed_out, output, true)->Apply(AsFrames);                              \
+  BENCHMARK_CAPTURE(ModelSwaps, prefix##_model_swaps, output)->Apply(AsFrames)
+
+COVE_DRAWING_CASES(Draw, Output::OffScreen);
+COVE_DRAWING_CASES(Present, Output::Window);
+
+/// The draw lists alone, with the calls and triangles counted without the overlay. Quick enough for callgrind, with
+/// --toggle-collect='cove::DrawListBuilder::Build()' (docs/measurements.md).
+BENCHMARK_CAPTURE(BusiestView, ListsOnly_default_zoom, Output::ListsOnly, &DrawStats::triangles, Zooms::Default)
+    ->Apply(AsFrames);
+BENCHMARK_CAPTURE(Panning, ListsOnly_panning, Output::ListsOnly, false)->Apply(AsFrames);
+BENCHMARK_CAPTURE(ModelSwaps, ListsOnly_model_swaps, Output::ListsOnly)->Apply(AsFrames);
 
 }  // namespace
 }  // namespace cove

@@ -65,6 +65,8 @@ Screenshot TakeScreenshot(Studio& studio, Argument options) {
   const ViewKeeper keeper;
   Resize(options, Input().ScreenSize());
   AimCamera(options);
+  studio.builder.Build();
+  studio.builder.WaitForDetail();
   DrawList list = studio.builder.Build();
   if (!options["interface"].Or(true)) list.overlay.clear();
   return studio.renderer.Capture(list);

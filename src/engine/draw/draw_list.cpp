@@ -36,18 +36,24 @@ class DrawListBuilder::Stage {
     if (camera == nullptr) {
       Begin({.screenSize = Input().ScreenSize()}, kBlack);
       _list.shadows.reset();
-    } else {
-      Begin(camera->GetView(), camera->backgroundColor);
-      TheWorld().ForEachActive<ModelRenderer>([this](const ModelRenderer& renderer) {
-        if (StandsInWorld(renderer)) Add(renderer);
-      });
-      AddParticleModels(_batcher);
-      FinishWorld();
-      PaintWorldParticles(_list.overlay, _list.view);
+      PaintCanvases(_list.overlay);
+      return _list;
     }
+    Begin(camera->GetView(), camera->backgroundColor);
+    TheWorld().ForEachActive<ModelRenderer>([this](const ModelRenderer& renderer) {
+      if (StandsInWorld(renderer)) Add(renderer);
+    });
+    // Scenery that has changed is merged on other threads while the rest of the list is built.
+    const bool castersChanged = UpdateScenery();
+    BatchMoving();
+    AddParticleModels(_batcher);
+    PaintWorldParticles(_list.overlay, _list.view);
     PaintCanvases(_list.overlay);
+    FinishWorld(castersChanged);
     return _list;
   }
+
+  void WaitForDetail() { _batcher.WaitForDetail(); }
 
   const DrawList& BuildPreview(const Object& subject) {
     std::vector<const ModelRenderer*> renderers;
@@ -56,8 +62,10 @@ class DrawListBuilder::Stage {
     }
     Begin(FrameForPreview(renderers, Input().ScreenSize()), kWhite);
     for (const ModelRenderer* renderer : renderers) Add(*renderer);
+    const bool castersChanged = UpdateScenery();
+    BatchMoving();
     _batcher.Add(PreviewLawn(), PreviewLawnPose(renderers, _list.view), kWhite, Shader::Lit);
-    FinishWorld();
+    FinishWorld(castersChanged);
     return _list;
   }
 
@@ -73,24 +81,25 @@ class DrawListBuilder::Stage {
     _list.models.clear();
     _list.overlay.clear();
     _static.clear();
+    _moving.clear();
     _batcher.Begin(view, _list.light.towardsSun);
   }
 
-  void Add(const ModelRenderer& renderer) {
-    if (CanBeMerged(renderer)) {
-      _static.push_back(&renderer);
-    } else {
-      _batcher.Add(renderer);
-    }
+  void Add(const ModelRenderer& renderer) { (CanBeMerged(renderer) ? _static : _moving).push_back(&renderer); }
+  void BatchMoving() {
+    for (const ModelRenderer* renderer : _moving) _batcher.Add(*renderer);
   }
 
-  void FinishWorld() {
+  /// True when the shadows of the scenery have changed.
+  bool UpdateScenery() { return _scenery.Update(_static, _list.view, _list.light.towardsSun); }
+
+  void FinishWorld(bool castersChanged) {
     _batcher.Finish(_list.models);
     _list.smallCasters = &_batcher.GetSmallCasters();
-    const bool castersChanged = _scenery.Update(_static, _list.view);
     _scenery.AddVisible(_list.view, _list.scenery);
-    if (_sunView.Follow(_list.view, _list.light.towardsSun) || castersChanged || !_list.shadows) {
-      StillShadows shadows{.toClip = _sunView.Matrix()};
+    const SunView::Move move = _sunView.Follow(_list.view, _list.light.towardsSun);
+    if (move != SunView::Move::None || castersChanged || !_list.shadows) {
+      StillShadows shadows{.toClip = _sunView.Matrix(), .isUrgent = move == SunView::Move::Now || !_list.shadows};
       _scenery.AddCasters(Frustum(shadows.toClip), shadows.casters);
       _list.shadows = std::make_shared<const StillShadows>(std::move(shadows));
     }
@@ -98,6 +107,7 @@ class DrawListBuilder::Stage {
 
   DrawList _list;
   std::vector<const ModelRenderer*> _static;
+  std::vector<const ModelRenderer*> _moving;
   Scenery _scenery;
   ModelBatcher _batcher;
   SunView _sunView;
@@ -110,5 +120,7 @@ DrawListBuilder::~DrawListBuilder() = default;
 const DrawList& DrawListBuilder::Build() { return _stage->Build(); }
 
 const DrawList& DrawListBuilder::BuildPreview(const Object& subject) { return _stage->BuildPreview(subject); }
+
+void DrawListBuilder::WaitForDetail() { _stage->WaitForDetail(); }
 
 }  // namespace cove

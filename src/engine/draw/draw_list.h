@@ -18,6 +18,8 @@ struct StillShadows {
   /// From the world to the clip space of the sun's view.
   Mat4 toClip{1};
   std::vector<SceneryRun> casters;
+  /// False while the shadows kept before still serve the view, so that these may be drawn over a few frames.
+  bool isUrgent = true;
 };
 
 /// All that a renderer needs for one frame.
@@ -51,6 +53,8 @@ class DrawListBuilder {
   const DrawList& Build();
   /// That object and its children alone, on a lawn, filling the screen as seen from the park camera's side.
   const DrawList& BuildPreview(const Object& subject);
+  /// Until the coarser copies of the meshes of the lists so far are ready, so that a picture shows what play shows.
+  void WaitForDetail();
 
  private:
   class Stage;

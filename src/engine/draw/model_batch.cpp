@@ -26,9 +26,12 @@ void SmallCasters::Add(const Mesh& mesh, const Mat4& transform, std::span<const 
   const auto first = static_cast<std::uint32_t>(positions.size());
   const auto added = indices.insert(indices.end(), mesh.indices.begin(), mesh.indices.end());
   std::for_each(added, indices.end(), [first](std::uint32_t& index) { index += first; });
+  // Each part is placed once, and each vertex then takes one product instead of two.
+  _placedParts.resize(pose.size());
+  std::ranges::transform(pose, _placedParts.begin(), [&transform](const Mat4& part) { return transform * part; });
   for (const MeshVertex& vertex : mesh.vertices) {
-    const Vec4 atRest{vertex.position, 1};
-    positions.emplace_back(transform * (vertex.part < pose.size() ? pose[vertex.part] * atRest : atRest));
+    const Mat4& placement = vertex.part < _placedParts.size() ? _placedParts[vertex.part] : transform;
+    positions.emplace_back(placement * Vec4{vertex.position, 1});
   }
 }
 

@@ -43,6 +43,9 @@ struct SmallCasters {
 
   std::vector<Vec3> positions;
   std::vector<std::uint32_t> indices;
+
+ private:
+  std::vector<Mat4> _placedParts;
 };
 
 }  // namespace cove

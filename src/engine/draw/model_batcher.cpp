@@ -17,6 +17,11 @@ constexpr float kLargestCloseUp = 20;
 constexpr float kLargestSmallModel = 9;
 constexpr float kCoarseCellsAcross = 6;
 
+float LargestScale(const Pose& pose) {
+  const Vec3 scale = glm::abs(pose.scale);
+  return std::max({scale.x, scale.y, scale.z});
+}
+
 int Layer(const ModelBatch* batch) {
   if (batch->look.seeThrough) return 2;
   return batch->look.shader == Shader::Water ? 1 : 0;
@@ -29,6 +34,7 @@ void ModelBatcher::Begin(const View& view, Vec3 towardsSun) {
   _shadowStep = -towardsSun / towardsSun.y;
   _sharedTexture = &Material::Shared().MainTexture();
   _isCloseUp = view.HalfHeightAt(view.eye.y) <= kLargestCloseUp;
+  _pixelsPerUnit = DetailStep(view.screenSize.y / (2 * view.HalfHeightAt(view.eye.y)));
   _used = 0;
   _smallCasters.positions.clear();
   _smallCasters.indices.clear();
@@ -43,13 +49,17 @@ void ModelBatcher::Add(const ModelRenderer& renderer) {
                               .water = shader == Shader::Water ? &renderer.Water() : nullptr,
                               .castsShadow = shader == Shader::Lit && renderer.CastsShadow()};
   const Animator* animator = renderer.GetAnimator();
+  _isPassing = renderer.IsStatic();
   _parts.clear();
   for (const ModelCopy& copy : renderer.Copies()) {
     const Pose pose = renderer.GetObject().WorldPose().Apply(copy.pose);
     if (!Shows(mesh, pose, look.castsShadow)) continue;
     if (animator != nullptr && _parts.empty()) animator->FillPose(mesh, _parts);
-    Put(look, pose, _parts, renderer.Tint() * copy.tint);
+    ModelBatch::Look detailed = look;
+    if (shader != Shader::Water) detailed.mesh = &_details.For(mesh, _pixelsPerUnit * LargestScale(pose));
+    Put(detailed, pose, _parts, renderer.Tint() * copy.tint);
   }
+  _isPassing = false;
 }
 
 void ModelBatcher::Add(const Mesh& mesh, const Pose& pose, Color tint, Shader shader) {
@@ -97,7 +107,7 @@ void ModelBatcher::Put(ModelBatch::Look look, const Pose& pose, std::span<const 
 
 const Mesh* ModelBatcher::CoarseCopyOf(const Mesh& mesh, const Pose& pose) {
   const Vec3 size = mesh.bounds.max - mesh.bounds.min;
-  if (_isCloseUp || glm::length(size * pose.scale) > kLargestSmallModel) return nullptr;
+  if (_isCloseUp || (!_isPassing && glm::length(size * pose.scale) > kLargestSmallModel)) return nullptr;
   const auto [entry, isNew] = _coarseMeshes.try_emplace(&mesh);
   if (isNew) entry->second = Coarsen(mesh, glm::length(size) / kCoarseCellsAcross);
   return &entry->second;

@@ -3,6 +3,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/draw/detail_mesh.h"
 #include "engine/draw/model_batch.h"
 #include "engine/draw/model_sink.h"
 #include "engine/draw/view.h"
@@ -20,6 +21,8 @@ class ModelBatcher final : public ModelSink {
   /// In the order of drawing; good until the next `Begin`.
   void Finish(std::vector<const ModelBatch*>& batches);
   const SmallCasters& GetSmallCasters() const { return _smallCasters; }
+  /// Until the coarser copies asked for so far are ready.
+  void WaitForDetail() { _details.Wait(); }
 
  private:
   bool Shows(const Mesh& mesh, const Pose& pose, bool castsShadow) const;
@@ -31,6 +34,11 @@ class ModelBatcher final : public ModelSink {
   /// From a point one unit above the ground to its shadow.
   Vec3 _shadowStep{0};
   bool _isCloseUp = false;
+  /// Adding scenery that moves for a moment, as it pops in or out, which casts the shadow of a coarse copy whatever
+  /// its size.
+  bool _isPassing = false;
+  /// On screen, at the zoom's detail step.
+  float _pixelsPerUnit = 1;
   const Texture* _sharedTexture = nullptr;
   /// The first `_used` are this frame's; the others keep their memory for later frames.
   std::vector<ModelBatch> _batches;
@@ -38,6 +46,7 @@ class ModelBatcher final : public ModelSink {
   SmallCasters _smallCasters;
   std::vector<Mat4> _parts;
   std::unordered_map<const Mesh*, Mesh> _coarseMeshes;
+  DetailLevels _details;
 };
 
 }  // namespace cove

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
+#include <future>
 
 #include "engine/draw/model_renderer.h"
 #include "engine/modelling/model.h"
@@ -48,14 +49,39 @@ bool HasAPatchInView(const SceneryPiece& piece, const Frustum& frustum) {
 
 bool SameDirection(Vec3 a, Vec3 b) { return glm::dot(a, b) > 0.9995F; }
 
+Sphere AroundAll(std::span<const Sphere> spheres) {
+  // A little more, so that rounding never leaves out a sphere that touches the view.
+  constexpr float kMargin = 0.01F;
+  Vec3 low = spheres.front().center - spheres.front().radius;
+  Vec3 high = spheres.front().center + spheres.front().radius;
+  for (const Sphere& sphere : spheres) {
+    low = glm::min(low, sphere.center - sphere.radius);
+    high = glm::max(high, sphere.center + sphere.radius);
+  }
+  Sphere around{(low + high) / 2.0F, 0};
+  for (const Sphere& sphere : spheres) {
+    around.radius = std::max(around.radius, glm::distance(around.center, sphere.center) + sphere.radius);
+  }
+  around.radius += kMargin;
+  return around;
+}
+
 }  // namespace
 
-bool Scenery::Update(std::span<const ModelRenderer* const> renderers, const View& view) {
+bool Scenery::Update(std::span<const ModelRenderer* const> renderers, const View& view, Vec3 towardsSun) {
   // While the camera turns, all faces are drawn; the strips are merged anew once it has come to rest.
   const Vec3 lineOfSight = view.Forward();
-  if (!SameDirection(lineOfSight, _lineOfSight) && (_strips.empty() || lineOfSight == _lastLineOfSight)) {
+  const bool sunMoved = towardsSun != _towardsSun;
+  if (sunMoved || (!SameDirection(lineOfSight, _lineOfSight) && (_strips.empty() || lineOfSight == _lastLineOfSight))) {
     _lineOfSight = lineOfSight;
-    for (auto& [key, strip] : _strips) strip.mesh.reset();
+    _towardsSun = towardsSun;
+    for (auto& [key, strip] : _strips) {
+      strip.merging = {};
+      strip.mesh.reset();
+      strip.earlier.reset();
+      strip.earlierPieces.clear();
+      StartMerging(strip);
+    }
   }
   _lastLineOfSight = lineOfSight;
 
@@ -68,7 +94,8 @@ bool Scenery::Update(std::span<const ModelRenderer* const> renderers, const View
     changed = changed || stamp != _stamps[i];
     _stamps[i] = stamp;
   }
-  return changed && Sort(renderers);
+  const bool resorted = changed && Sort(renderers);
+  return resorted || sunMoved;
 }
 
 bool Scenery::Sort(std::span<const ModelRenderer* const> renderers) {
@@ -88,12 +115,41 @@ bool Scenery::Sort(std::span<const ModelRenderer* const> renderers) {
     if (const auto old = _strips.find(key); old != _strips.end() && old->second.pieces == strip.pieces) {
       strip = std::move(old->second);
     } else {
+      if (old != _strips.end() && old->second.merging.valid()) MeshOf(old->second);
+      if (old != _strips.end() && old->second.mesh) {
+        strip.earlier = std::move(old->second.mesh);
+        strip.earlierPieces = std::move(old->second.pieces);
+      } else if (old != _strips.end()) {
+        strip.earlier = std::move(old->second.earlier);
+        strip.earlierPieces = std::move(old->second.earlierPieces);
+      }
       for (const SceneryPiece& piece : strip.pieces) strip.spheres.push_back(piece.sphere);
+      for (std::size_t first = 0; first < strip.spheres.size(); first += kGroupSize) {
+        strip.groups.push_back(AroundAll(
+            std::span(strip.spheres).subspan(first).first(std::min(kGroupSize, strip.spheres.size() - first))));
+      }
       changed = changed || !key.isFlat;
     }
   }
   _strips = std::move(strips);
+  for (auto& [key, strip] : _strips) StartMerging(strip);
   return changed;
+}
+
+void Scenery::StartMerging(Strip& strip) const {
+  if (strip.mesh || strip.merging.valid()) return;
+  strip.merging = std::async(
+      std::launch::async, [pieces = strip.pieces, lineOfSight = _lineOfSight, towardsSun = _towardsSun,
+                           earlier = std::move(strip.earlier), earlierPieces = std::move(strip.earlierPieces)] {
+        return std::make_shared<const SceneryMesh>(pieces, lineOfSight, towardsSun, earlier.get(), earlierPieces);
+      });
+  strip.earlier.reset();
+  strip.earlierPieces.clear();
+}
+
+const SceneryMesh& Scenery::MeshOf(Strip& strip) {
+  if (strip.merging.valid()) strip.mesh = strip.merging.get();
+  return *strip.mesh;
 }
 
 void Scenery::AddVisible(const View& view, std::vector<SceneryRun>& runs) {
@@ -104,15 +160,20 @@ void Scenery::AddVisible(const View& view, std::vector<SceneryRun>& runs) {
 
 void Scenery::AddCasters(const Frustum& sunView, std::vector<SceneryRun>& runs) {
   for (auto& [key, strip] : _strips) {
-    if (!key.isFlat) AddRuns(strip, sunView, Faces::All, runs);
+    if (!key.isFlat) AddRuns(strip, sunView, Faces::Sunlit, runs);
   }
 }
 
 void Scenery::AddRuns(Strip& strip, const Frustum& frustum, Faces faces, std::vector<SceneryRun>& runs) const {
   const auto addSide = [&](std::vector<std::uint32_t> SceneryMesh::* side) {
     for (std::size_t i = 0; i < strip.spheres.size(); ++i) {
+      if (i % kGroupSize == 0 && !frustum.Touches(strip.groups[i / kGroupSize])) {
+        i += kGroupSize - 1;
+        continue;
+      }
       if (!frustum.Touches(strip.spheres[i]) || !HasAPatchInView(strip.pieces[i], frustum)) continue;
-      if (!strip.mesh) strip.mesh = std::make_shared<const SceneryMesh>(strip.pieces, _lineOfSight);
+      StartMerging(strip);
+      MeshOf(strip);
       const std::uint32_t first = ((*strip.mesh).*side)[i];
       const std::uint32_t end = ((*strip.mesh).*side)[i + 1];
       if (first == end) continue;
@@ -122,6 +183,10 @@ void Scenery::AddRuns(Strip& strip, const Frustum& frustum, Faces faces, std::ve
       runs.back().indexCount = end - runs.back().firstIndex;
     }
   };
+  if (faces == Faces::Sunlit) {
+    addSide(&SceneryMesh::sunStarts);
+    return;
+  }
   addSide(&SceneryMesh::frontStarts);
   if (faces == Faces::All) addSide(&SceneryMesh::backStarts);
 }

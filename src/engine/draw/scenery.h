@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <future>
 #include <map>
 #include <memory>
 #include <span>
@@ -15,11 +16,12 @@ namespace cove {
 class ModelRenderer;
 
 /// What stands still, merged into strips that run along z. Of each strip only the stretch in view is drawn, and of that
-/// only the faces that look towards the camera. A strip is merged when it is first seen, and again when it changes.
+/// only the faces that look towards the camera. A strip is merged on a thread of its own as soon as it is sorted, and
+/// again when it changes, so that one which comes into view later is ready by then.
 class Scenery {
  public:
   /// Takes the static renderers of a frame. True when the shadows that they cast have changed.
-  bool Update(std::span<const ModelRenderer* const> renderers, const View& view);
+  bool Update(std::span<const ModelRenderer* const> renderers, const View& view, Vec3 towardsSun);
   /// Near ones first.
   void AddVisible(const View& view, std::vector<SceneryRun>& runs);
   void AddCasters(const Frustum& sunView, std::vector<SceneryRun>& runs);
@@ -44,11 +46,23 @@ class Scenery {
   struct Strip {
     std::vector<SceneryPiece> pieces;
     std::vector<Sphere> spheres;
+    /// Around each `kGroupSize` neighbouring spheres, so that a stretch out of view is passed over at once.
+    std::vector<Sphere> groups;
     std::shared_ptr<const SceneryMesh> mesh;
+    /// Until the strip is merged again after a change: what it was merged from before, which is partly copied.
+    std::shared_ptr<const SceneryMesh> earlier;
+    std::vector<SceneryPiece> earlierPieces;
+    /// From when it is sorted until it is first drawn, unless it has been merged already.
+    std::future<std::shared_ptr<const SceneryMesh>> merging;
   };
-  enum class Faces { Front, All };
+  enum class Faces { Front, All, Sunlit };
+  static constexpr std::size_t kGroupSize = 16;
 
   bool Sort(std::span<const ModelRenderer* const> renderers);
+  /// Lets another thread merge a strip that has no mesh.
+  void StartMerging(Strip& strip) const;
+  /// Its mesh, which it waits for if need be.
+  static const SceneryMesh& MeshOf(Strip& strip);
   void AddRuns(Strip& strip, const Frustum& frustum, Faces faces, std::vector<SceneryRun>& runs) const;
 
   std::vector<Stamp> _stamps;
@@ -56,6 +70,7 @@ class Scenery {
   /// The one that the strips are merged for, and the one of the frame before.
   Vec3 _lineOfSight{0};
   Vec3 _lastLineOfSight{0};
+  Vec3 _towardsSun{0};
 };
 
 }  // namespace cove

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace cove {
 namespace {
@@ -55,7 +56,9 @@ bool operator==(const SceneryPiece& a, const SceneryPiece& b) {
          a.pose.rotation == b.pose.rotation && a.pose.scale == b.pose.scale && a.tint == b.tint && a.sway == b.sway;
 }
 
-SceneryMesh::SceneryMesh(const std::vector<SceneryPiece>& pieces, Vec3 lineOfSight) {
+SceneryMesh::SceneryMesh(const std::vector<SceneryPiece>& pieces, Vec3 lineOfSight, Vec3 towardsSun,
+                         const SceneryMesh* earlier, std::span<const SceneryPiece> earlierPieces)
+    : lineOfSight(lineOfSight), towardsSun(towardsSun) {
   std::size_t vertexCount = 0;
   std::size_t indexCount = 0;
   for (const SceneryPiece& piece : pieces) {
@@ -65,28 +68,72 @@ SceneryMesh::SceneryMesh(const std::vector<SceneryPiece>& pieces, Vec3 lineOfSig
   vertices.reserve(vertexCount);
   indices.reserve(indexCount);
 
+  // Where the vertices of each earlier piece begin, and which of them have been taken over.
+  std::vector<std::uint32_t> earlierBases;
+  std::vector<bool> taken;
+  if (earlier != nullptr && earlier->lineOfSight == lineOfSight && earlier->towardsSun == towardsSun) {
+    earlierBases.push_back(0);
+    for (const SceneryPiece& piece : earlierPieces)
+      earlierBases.push_back(earlierBases.back() + SizeOf(piece.mesh->vertices));
+    taken.resize(earlierPieces.size());
+  }
+  std::size_t nextEarlier = 0;
+  const auto findEarlier = [&](const SceneryPiece& piece) -> std::optional<std::size_t> {
+    if (earlierBases.empty()) return std::nullopt;
+    while (nextEarlier < earlierPieces.size() && earlierPieces[nextEarlier].sphere.center.z < piece.sphere.center.z) {
+      ++nextEarlier;
+    }
+    for (std::size_t i = nextEarlier;
+         i < earlierPieces.size() && earlierPieces[i].sphere.center.z == piece.sphere.center.z; ++i) {
+      if (!taken[i] && earlierPieces[i] == piece) return i;
+    }
+    return std::nullopt;
+  };
+
   std::vector<std::uint32_t> backs;
+  std::vector<std::uint32_t> lit;
   for (const SceneryPiece& piece : pieces) {
     frontStarts.push_back(SizeOf(indices));
     backStarts.push_back(SizeOf(backs));
+    sunStarts.push_back(SizeOf(lit));
     const std::uint32_t base = SizeOf(vertices);
-    AppendVertices(piece, vertices);
 
+    if (const std::optional<std::size_t> same = findEarlier(piece)) {
+      taken[*same] = true;
+      const std::uint32_t from = earlierBases[*same];
+      vertices.insert(vertices.end(), earlier->vertices.begin() + from,
+                      earlier->vertices.begin() + earlierBases[*same + 1]);
+      const auto copy = [&](std::uint32_t first, std::uint32_t end, std::vector<std::uint32_t>& side) {
+        for (std::uint32_t i = first; i < end; ++i) side.push_back(earlier->indices[i] - from + base);
+      };
+      copy(earlier->frontStarts[*same], earlier->frontStarts[*same + 1], indices);
+      copy(earlier->backStarts[*same], earlier->backStarts[*same + 1], backs);
+      copy(earlier->sunStarts[*same], earlier->sunStarts[*same + 1], lit);
+      continue;
+    }
+
+    AppendVertices(piece, vertices);
     const bool mirrored = piece.pose.scale.x * piece.pose.scale.y * piece.pose.scale.z < 0;
     const std::vector<std::uint32_t>& own = piece.mesh->indices;
     for (std::size_t i = 0; i + 2 < own.size(); i += 3) {
       const std::uint32_t a = base + own[mirrored ? i + 1 : i];
       const std::uint32_t b = base + own[mirrored ? i : i + 1];
       const std::uint32_t c = base + own[i + 2];
-      auto& side =
-          FacesEye(vertices[a].position, vertices[b].position, vertices[c].position, lineOfSight) ? indices : backs;
+      const Vec3 pa = vertices[a].position;
+      const Vec3 pb = vertices[b].position;
+      const Vec3 pc = vertices[c].position;
+      auto& side = FacesEye(pa, pb, pc, lineOfSight) ? indices : backs;
       side.insert(side.end(), {a, b, c});
+      if (FacesEye(pa, pb, pc, -towardsSun)) lit.insert(lit.end(), {a, b, c});
     }
   }
   frontStarts.push_back(SizeOf(indices));
   backStarts.push_back(SizeOf(backs));
+  sunStarts.push_back(SizeOf(lit));
   for (std::uint32_t& start : backStarts) start += SizeOf(indices);
   indices.insert(indices.end(), backs.begin(), backs.end());
+  for (std::uint32_t& start : sunStarts) start += SizeOf(indices);
+  indices.insert(indices.end(), lit.begin(), lit.end());
 }
 
 }  // namespace cove

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <vector>
 
 #include "engine/draw/material.h"
@@ -40,15 +41,22 @@ struct SceneryPiece {
 
 /// Pieces of scenery as one mesh in the world's space.
 struct SceneryMesh {
-  /// Merges `pieces` for an eye that looks along `lineOfSight`.
-  SceneryMesh(const std::vector<SceneryPiece>& pieces, Vec3 lineOfSight);
+  /// Merges `pieces` for an eye that looks along `lineOfSight`, and a sun that shines from `towardsSun`. What
+  /// `earlier`, merged from `earlierPieces`, holds of the same pieces for the same eye and sun is copied rather than
+  /// worked out again; both lists go from low z to high.
+  SceneryMesh(const std::vector<SceneryPiece>& pieces, Vec3 lineOfSight, Vec3 towardsSun,
+              const SceneryMesh* earlier = nullptr, std::span<const SceneryPiece> earlierPieces = {});
 
+  Vec3 lineOfSight;
+  Vec3 towardsSun;
   std::vector<PaintedVertex> vertices;
-  /// The triangles that face the eye, piece by piece; then likewise those that face away.
+  /// The triangles that face the eye, piece by piece; then likewise those that face away; then again those that face
+  /// the sun, which alone cast shadows.
   std::vector<std::uint32_t> indices;
-  /// Where each piece begins among either kind, and where the last one ends.
+  /// Where each piece begins among each kind, and where the last one ends.
   std::vector<std::uint32_t> frontStarts;
   std::vector<std::uint32_t> backStarts;
+  std::vector<std::uint32_t> sunStarts;
 };
 
 /// A stretch of a scenery mesh that is drawn in one call.

@@ -14,6 +14,8 @@ constexpr float kHighest = 20;
 /// How far shadows reach along a line of sight that does not meet the ground.
 constexpr float kFarthestShadow = 300;
 constexpr float kMargin = 1.2F;
+/// It moves on once the view reaches this share of the way from its middle to its edge.
+constexpr float kNearEdge = 0.9F;
 /// Sizes are powers of this, so that at one zoom the texels always fall in the same places.
 constexpr float kSizeStep = 1.125F;
 /// A map that is more than this much wider than needed is too blurred.
@@ -35,11 +37,13 @@ Bounds SeenBounds(const View& view, Quat rotation) {
 
 }  // namespace
 
-bool SunView::Follow(const View& view, Vec3 towardsSun) {
+SunView::Move SunView::Follow(const View& view, Vec3 towardsSun) {
   const Bounds held = SeenBounds(view, _rotation);
   const Vec2 reach = glm::max(Vec2{held.max - _center}, Vec2{_center - held.min});
   const bool covers = reach.x <= _halfSize.x && reach.y <= _halfSize.y;
-  if (covers && 2 * _halfSize.y <= (held.max.y - held.min.y) * kLoosestFit) return false;
+  const bool isNearEdge = reach.x > _halfSize.x * kNearEdge || reach.y > _halfSize.y * kNearEdge;
+  const bool isTooLoose = 2 * _halfSize.y > (held.max.y - held.min.y) * kLoosestFit;
+  if (covers && !isNearEdge && !isTooLoose) return Move::None;
 
   _rotation = LookRotation(-towardsSun, view.rotation * kUp);
   const Bounds seen = SeenBounds(view, _rotation);
@@ -48,7 +52,7 @@ bool SunView::Follow(const View& view, Vec3 towardsSun) {
   const Vec2 texel = 2.0F * _halfSize / Vec2{kShadowMapSize};
   const Vec3 middle = (seen.min + seen.max) / 2.0F;
   _center = {glm::round(Vec2{middle} / texel) * texel, middle.z};
-  return true;
+  return covers ? Move::Soon : Move::Now;
 }
 
 Mat4 SunView::Matrix() const {

@@ -13,8 +13,17 @@ class SunView {
   /// The depth that it spans, in world units.
   static constexpr float kDepth = 500;
 
-  /// True when it had to move, or to change its size.
-  bool Follow(const View& view, Vec3 towardsSun);
+  enum class Move {
+    None,
+    /// The view has come near the edge, or the map has become too large for it: there is time to draw it over a few
+    /// frames.
+    Soon,
+    /// The view has left it.
+    Now,
+  };
+
+  /// Moves it, or changes its size, when the view wants that.
+  Move Follow(const View& view, Vec3 towardsSun);
   /// From the world to clip space.
   Mat4 Matrix() const;
 

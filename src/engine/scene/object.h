@@ -3,6 +3,9 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
+#include <typeinfo>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/handle.h"
@@ -11,6 +14,21 @@
 namespace cove {
 
 class Component;
+
+/// A `dynamic_cast` of a component that learns each class once, so that asking again costs a lookup. Many searches
+/// run every frame, and most of the components that they pass are no `T`.
+template <class T, class From>
+T* ComponentCast(From* component) {
+  thread_local std::unordered_map<const std::type_info*, bool> isA;
+  const auto [known, isNew] = isA.try_emplace(&typeid(*component));
+  if (isNew) known->second = dynamic_cast<T*>(component) != nullptr;
+  if (!known->second) return nullptr;
+  if constexpr (std::is_base_of_v<std::remove_const_t<From>, std::remove_const_t<T>>) {
+    return static_cast<T*>(component);
+  } else {
+    return dynamic_cast<T*>(component);
+  }
+}
 
 /// Whether a search passes over inactive objects.
 enum class Among { Active, All };
@@ -99,7 +117,7 @@ class Object final : public Tracked {
   template <class T>
   T* Get() const {
     for (const auto& component : _components) {
-      if (auto* match = dynamic_cast<T*>(component.get())) return match;
+      if (auto* match = ComponentCast<T>(component.get())) return match;
     }
     return nullptr;
   }
@@ -137,7 +155,7 @@ class Object final : public Tracked {
   template <class T>
   void Collect(std::vector<T*>& matches, Among among) const {
     for (const auto& component : _components) {
-      if (auto* match = dynamic_cast<T*>(component.get())) matches.push_back(match);
+      if (auto* match = ComponentCast<T>(component.get())) matches.push_back(match);
     }
     for (const auto& child : _children) {
       if (among == Among::All || child->_activeSelf) child->Collect(matches, among);

@@ -103,9 +103,10 @@ void World::RunPhase(Phase phase) {
   bool hasGaps = false;
   for (std::size_t i = 0, count = list.size(); i < count; ++i) {
     Component* component = list[i];
+    // No object is doomed while none is marked, so most frames read no component's object here.
     if (component == nullptr) {
       hasGaps = true;
-    } else if (!component->IsDoomed()) {
+    } else if (!component->_marked && (_markedObjects.empty() || !component->GetObject().IsDoomed())) {
       component->OnFrame();
       if (!component->_wantsFrames) Unschedule(*component);
     }

@@ -55,8 +55,8 @@ std::vector<Shown> Gather(Purpose purpose) {
     VisitWidgets(top, purpose, [&](const Object& object, const Placement& placement) {
       for (const auto& component : object.Components()) {
         if (!component->IsEnabled()) continue;
-        const auto* graphic = dynamic_cast<const Graphic*>(component.get());
-        if (graphic == nullptr && dynamic_cast<const ModelRenderer*>(component.get()) == nullptr) continue;
+        const auto* graphic = ComponentCast<const Graphic>(component.get());
+        if (graphic == nullptr && ComponentCast<const ModelRenderer>(component.get()) == nullptr) continue;
         const bool covers = graphic != nullptr && graphic->CoversScreen();
         shown.push_back({component.get(), covers ? WholeScreen(placement) : placement, !canvas.IsInWorld(), distance});
       }
@@ -103,10 +103,10 @@ void Canvas::Describe(Fields& fields) {
 
 void PaintCanvases(Overlay& overlay) {
   for (const Shown& shown : Gather(Purpose::Painting)) {
-    if (const auto* graphic = dynamic_cast<const Graphic*>(shown.component)) {
+    if (const auto* graphic = ComponentCast<const Graphic>(shown.component)) {
       Painter painter(overlay, shown.placement);
       graphic->Paint(painter);
-    } else if (const auto* model = dynamic_cast<const ModelRenderer*>(shown.component)) {
+    } else if (const auto* model = ComponentCast<const ModelRenderer>(shown.component)) {
       PaintModel(*model, shown.placement, overlay);
     }
   }
@@ -115,7 +115,7 @@ void PaintCanvases(Overlay& overlay) {
 Object* WidgetAt(Vec2 pixel) {
   Object* topmost = nullptr;
   for (const Shown& shown : Gather(Purpose::Tapping)) {
-    const auto* graphic = dynamic_cast<const Graphic*>(shown.component);
+    const auto* graphic = ComponentCast<const Graphic>(shown.component);
     const Placement& placement = shown.placement;
     if (graphic == nullptr || !graphic->CatchesTaps()) continue;
     if (!Box{placement.clip.min, placement.clip.max}.Contains(pixel)) continue;

@@ -15,7 +15,7 @@ using Visit = std::function<void(Object&, const Placement&)>;
 void ApplyEffects(const Object& object, void (WidgetEffect::*effect)(Placement&) const, Placement& placement) {
   for (const auto& component : object.Components()) {
     if (!component->IsEnabled()) continue;
-    if (const auto* source = dynamic_cast<const WidgetEffect*>(component.get())) (source->*effect)(placement);
+    if (const auto* source = ComponentCast<const WidgetEffect>(component.get())) (source->*effect)(placement);
   }
 }
 

@@ -34,7 +34,7 @@ class Renderer::Passes {
 
   DrawStats Draw(const DrawList& list) {
     DrawStats stats;
-    Prepare(list, stats);
+    Prepare(list, stats, false);
     if (!_target || _target->Size() != SizeOf(list)) {
       _target.emplace(SizeOf(list), _inSoftware ? Sampling::Single : Sampling::Multiple);
     }
@@ -48,7 +48,7 @@ class Renderer::Passes {
 
   Screenshot Capture(const DrawList& list) {
     DrawStats once;
-    Prepare(list, once);
+    Prepare(list, once, true);
     DrawStats stats;
     const RenderTarget target(SizeOf(list), Sampling::Multiple);
     DrawWorld(list, target, stats);
@@ -59,10 +59,10 @@ class Renderer::Passes {
 
  private:
   /// Makes what is kept from frame to frame.
-  void Prepare(const DrawList& list, DrawStats& stats) {
+  void Prepare(const DrawList& list, DrawStats& stats, bool atOnce) {
     _meshes.DropUnusedScenery();
     _overlay.Prepare(list);
-    _world.DrawStillShadows(list, stats);
+    _world.DrawStillShadows(list, atOnce, stats);
   }
 
   void DrawWorld(const DrawList& list, const RenderTarget& target, DrawStats& stats) {

@@ -224,20 +224,23 @@ const std::string_view kFullScreenVertex = R"(
 void main() { gl_Position = vec4(gl_VertexID == 1 ? 3.0 : -1.0, gl_VertexID == 2 ? 3.0 : -1.0, 0.0, 1.0); }
 )";
 
-// Blurs each pixel along the edge that runs through it, which the four corners around it give away.
+// Blurs each pixel along the edge that runs through it, which its four diagonal neighbours give away. They are read
+// unfiltered, and only the two samples of the blur are filtered; where there is hardly an edge, there is no blur.
 const std::string_view kSmoothEdgesFragment = R"(
 uniform sampler2D picture;
 uniform vec2 pixel;
 out vec4 result;
 
-float brightness(vec2 point) { return dot(texture(picture, point * pixel).rgb, vec3(0.35, 0.5, 0.15)); }
+float brightness(ivec2 at) { return dot(texelFetch(picture, at, 0).rgb, vec3(0.35, 0.5, 0.15)); }
 
 void main() {
-  vec2 here = gl_FragCoord.xy;
-  float rising = brightness(here + 0.5) - brightness(here - 0.5);
-  float falling = brightness(here + vec2(0.5, -0.5)) - brightness(here + vec2(-0.5, 0.5));
-  vec2 along = vec2(falling - rising, falling + rising);
+  ivec2 at = ivec2(gl_FragCoord.xy);
+  ivec2 last = textureSize(picture, 0) - 1;
+  float rising = brightness(min(at + 1, last)) - brightness(max(at - 1, 0));
+  float falling = brightness(clamp(at + ivec2(1, -1), ivec2(0), last)) - brightness(clamp(at + ivec2(-1, 1), ivec2(0), last));
+  vec2 along = 0.5 * vec2(falling - rising, falling + rising);
   vec2 reach = along * (0.65 / max(length(along), 0.06));
+  vec2 here = gl_FragCoord.xy;
   result = 0.5 * (texture(picture, (here + reach) * pixel) + texture(picture, (here - reach) * pixel));
 }
 )";

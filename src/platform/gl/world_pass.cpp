@@ -1,5 +1,7 @@
 #include "platform/gl/world_pass.h"
 
+#include <algorithm>
+
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/draw/sun_view.h"
@@ -13,6 +15,8 @@ namespace {
 constexpr float kShadowGap = 0.04F;
 constexpr float kShadowSlopeGap = 2.5F;
 const Light kNoShading{.sun = Vec3{0}, .ambientBelow = Vec3{1}, .ambientAbove = Vec3{1}};
+/// How many triangles of still shadows a frame draws while it keeps the old ones in use.
+constexpr std::size_t kRenewedTriangles = 10'000;
 
 void BeginDepths(GLuint framebuffer) {
   glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
@@ -24,19 +28,11 @@ void BeginDepths(GLuint framebuffer) {
   glPolygonOffset(kShadowSlopeGap, 0);
 }
 
-void UseInView(const GlProgram& program, const DrawList& list) {
-  const Vec3 middle{0.5F, 0.5F, 0.5F - kShadowGap / SunView::kDepth};
-  program.Use();
-  program.Set("toClip", list.view.Matrix());
-  program.Set("toShadows", glm::scale(glm::translate(Mat4{1}, middle), Vec3{0.5F}) * list.shadows->toClip);
-}
-
-void UseWater(const GlProgram& program, const DrawList& list, const ModelBatch::Look& look) {
+void SetWater(const GlProgram& program, const DrawList& list, const ModelBatch::Look& look) {
   const WaterProperties& water = *look.water;
   const std::vector<Color>& islandColors = look.texture->WaterColors();
   constexpr const char* kColorNames[] = {"colors[0]", "colors[1]", "colors[2]", "colors[3]"};
   const Vec3 right = list.view.rotation * kRight;
-  UseInView(program, list);
   program.Set("screenRight", Vec2{right.x, right.z});
   program.Set("farthestShore", kFarthestShoreDistance);
   program.Set("seconds", list.weatherSeconds * water.waveSpeed);
@@ -82,27 +78,99 @@ WorldPass::WorldPass(MeshStore& meshes)
       _sceneryDepth({glsl::kPlaceScenery, glsl::kDepthVertex}, {glsl::kDepthFragment}),
       _modelDepth({glsl::kPlaceModel, glsl::kDepthVertex}, {glsl::kDepthFragment}) {}
 
-void WorldPass::DrawStillShadows(const DrawList& list, DrawStats& stats) {
-  if (!list.shadows || _kept.lock() == list.shadows) return;
-  _kept = list.shadows;
-  BeginDepths(_stillShadows.framebuffer);
-  glClear(GL_DEPTH_BUFFER_BIT);
+void WorldPass::DrawStillShadows(const DrawList& list, bool atOnce, DrawStats& stats) {
+  if (!list.shadows) return;
+  const bool isNew = list.shadows != _latest;
+  _latest = list.shadows;
+  if (!_shown || (atOnce && _latest != _shown) || (isNew && _latest->isUrgent)) {
+    _renewal.reset();
+    _shown = _latest;
+    BeginDepths(_stillShadows[_shownMap].framebuffer);
+    glClear(GL_DEPTH_BUFFER_BIT);
+    Renewal whole{_latest};
+    std::size_t all = SIZE_MAX;
+    DrawShare(whole, all, stats);
+    return;
+  }
+  // What has come to rest casts its shadow at once, if it is not too much; what has gone leaves a shadow until the
+  // renewal is done.
+  std::size_t share = 3 * kRenewedTriangles;
+  if (isNew) share -= DrawAdded(*_shown, *_latest, _stillShadows[_shownMap], share, stats);
+  if (!_renewal && _latest != _shown) {
+    _renewal = Renewal{_latest};
+    BeginDepths(_stillShadows[1 - _shownMap].framebuffer);
+    glClear(GL_DEPTH_BUFFER_BIT);
+  }
+  if (!_renewal) return;
+  BeginDepths(_stillShadows[1 - _shownMap].framebuffer);
+  if (DrawShare(*_renewal, share, stats)) {
+    DrawAdded(*_renewal->shadows, *_latest, _stillShadows[1 - _shownMap], share, stats);
+    _shownMap = 1 - _shownMap;
+    _shown = std::move(_renewal->shadows);
+    _renewal.reset();
+  }
+}
+
+std::size_t WorldPass::DrawAdded(const StillShadows& before, const StillShadows& after, const ShadowMap& map,
+                                 std::size_t mostIndices, DrawStats& stats) {
+  if (before.toClip != after.toClip) return 0;
+  std::vector<SceneryRun> added;
+  std::size_t indices = 0;
+  for (const SceneryRun& run : after.casters) {
+    const auto same = [&run](const SceneryRun& old) { return old.mesh == run.mesh; };
+    if (std::ranges::none_of(before.casters, same)) {
+      added.push_back(run);
+      indices += run.indexCount;
+    }
+  }
+  if (added.empty() || indices > mostIndices) return 0;
+  BeginDepths(map.framebuffer);
   _sceneryDepth.Use();
-  _sceneryDepth.Set("toClip", list.shadows->toClip);
-  _meshes.Draw(list.shadows->casters, stats);
+  _sceneryDepth.Set("toClip", after.toClip);
+  _meshes.Draw(added, stats);
+  return indices;
+}
+
+bool WorldPass::DrawShare(Renewal& renewal, std::size_t& left, DrawStats& stats) {
+  const std::vector<SceneryRun>& runs = renewal.shadows->casters;
+  std::vector<SceneryRun> share;
+  while (renewal.run < runs.size() && left > 0) {
+    const SceneryRun& run = runs[renewal.run];
+    const std::uint32_t count = std::min<std::uint32_t>(
+        run.indexCount - renewal.drawnIndices, static_cast<std::uint32_t>(std::min<std::size_t>(left, UINT32_MAX)));
+    share.push_back({run.mesh, run.firstIndex + renewal.drawnIndices, count});
+    left -= count;
+    renewal.drawnIndices += count;
+    if (renewal.drawnIndices == run.indexCount) {
+      ++renewal.run;
+      renewal.drawnIndices = 0;
+    }
+  }
+  _sceneryDepth.Use();
+  _sceneryDepth.Set("toClip", renewal.shadows->toClip);
+  _meshes.Draw(share, stats);
+  return renewal.run == runs.size();
+}
+
+void WorldPass::UseInView(const GlProgram& program, const DrawList& list) const {
+  const Vec3 middle{0.5F, 0.5F, 0.5F - kShadowGap / SunView::kDepth};
+  program.Use();
+  program.Set("toClip", list.view.Matrix());
+  program.Set("toShadows", glm::scale(glm::translate(Mat4{1}, middle), Vec3{0.5F}) * _shown->toClip);
 }
 
 void WorldPass::DrawMovingShadows(const DrawList& list, DrawStats& stats) {
   if (!list.shadows) return;
   _poses.Fill(list.models);
   BeginDepths(_allShadows.framebuffer);
-  glBindFramebuffer(GL_READ_FRAMEBUFFER, _stillShadows.framebuffer);
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, _stillShadows[_shownMap].framebuffer);
   const glm::ivec2 size = kShadowMapSize;
   glBlitFramebuffer(0, 0, size.x, size.y, 0, 0, size.x, size.y, GL_DEPTH_BUFFER_BIT, GL_NEAREST);
   _sceneryDepth.Use();
+  _sceneryDepth.Set("toClip", _shown->toClip);
   _meshes.Draw(*list.smallCasters, stats);
   _modelDepth.Use();
-  _modelDepth.Set("toClip", list.shadows->toClip);
+  _modelDepth.Set("toClip", _shown->toClip);
   for (const ModelBatch* batch : list.models) {
     if (batch->look.castsShadow) _poses.Draw(*batch, _modelDepth, stats);
   }
@@ -133,7 +201,8 @@ void WorldPass::DrawModels(const DrawList& list, const Programs& programs, DrawS
       glDepthMask(GL_FALSE);
     }
     if (batch->look.water != nullptr) {
-      UseWater(programs.water, list, batch->look);
+      UseInView(programs.water, list);
+      SetWater(programs.water, list, batch->look);
       _poses.Draw(*batch, programs.water, stats);
     } else {
       programs.model.Use();

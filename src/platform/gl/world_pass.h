@@ -1,7 +1,9 @@
 #pragma once
 
+#include <array>
 #include <map>
 #include <memory>
+#include <optional>
 
 #include "engine/draw/draw_list.h"
 #include "platform/gl/mesh_store.h"
@@ -19,8 +21,9 @@ class WorldPass {
 
   explicit WorldPass(MeshStore& meshes);
 
-  /// Does nothing while the list's still shadows are those that it has kept.
-  void DrawStillShadows(const DrawList& list, DrawStats& stats);
+  /// Does nothing while the list's still shadows are those that it has kept. Others it draws a share at a time,
+  /// keeping the old ones in use until they are done, unless they are urgent or wanted `atOnce`.
+  void DrawStillShadows(const DrawList& list, bool atOnce, DrawStats& stats);
   /// Takes the list's models, and adds their shadows to the still ones.
   void DrawMovingShadows(const DrawList& list, DrawStats& stats);
   /// Into the bound framebuffer, after the shadows.
@@ -42,16 +45,36 @@ class WorldPass {
     GlProgram water;
   };
 
+  /// Those that are drawn over several frames.
+  struct Renewal {
+    std::shared_ptr<const StillShadows> shadows;
+    std::size_t run = 0;
+    /// Of that run.
+    std::uint32_t drawnIndices = 0;
+  };
+
+  void UseInView(const GlProgram& program, const DrawList& list) const;
   void DrawModels(const DrawList& list, const Programs& programs, DrawStats& stats);
+  /// Into `map`, which holds `before`, the casters of `after` that it lacks, unless the sun's view has moved or they
+  /// have more indices than `mostIndices`. Gives the indices drawn.
+  std::size_t DrawAdded(const StillShadows& before, const StillShadows& after, const ShadowMap& map,
+                        std::size_t mostIndices, DrawStats& stats);
+  /// At most `left` indices, which it takes from there. False when there is more to draw.
+  bool DrawShare(Renewal& renewal, std::size_t& left, DrawStats& stats);
 
   MeshStore& _meshes;
   PoseTable _poses;
   GlProgram _sceneryDepth;
   GlProgram _modelDepth;
   std::map<ShadowEdges, Programs> _programs;
-  ShadowMap _stillShadows;
+  /// One of the still ones is in use while the other is drawn.
+  std::array<ShadowMap, 2> _stillShadows;
+  std::size_t _shownMap = 0;
   ShadowMap _allShadows;
-  std::weak_ptr<const StillShadows> _kept;
+  /// Those in use, and the last that a list brought.
+  std::shared_ptr<const StillShadows> _shown;
+  std::shared_ptr<const StillShadows> _latest;
+  std::optional<Renewal> _renewal;
 };
 
 }  // namespace cove

@@ -159,7 +159,7 @@ TEST_F(DrawListTest, KeepsSceneryAndItsShadowsUntilTheyChange) {
   EXPECT_NE(grown.shadows, first.shadows);
 
   Named("West").SetActive(false);
-  EXPECT_EQ(Triangles(builder.Build().shadows->casters), 12);
+  EXPECT_EQ(Triangles(builder.Build().shadows->casters), 6) << "the three sides of the crate that the sun sees";
 }
 
 TEST_F(DrawListTest, ShadowsCoverTheViewAtEveryZoom) {

@@ -109,6 +109,42 @@ TEST_F(Objects, AreFoundDepthFirstAndByPath) {
   EXPECT_EQ(TheWorld().Find("A/C"), nullptr);
 }
 
+/// An interface that a component takes second, so that it sits apart from the component within the object.
+class Labelled {
+ public:
+  virtual std::string Label() const = 0;
+
+ protected:
+  ~Labelled() = default;
+  std::array<char, 24> _padding{};
+};
+
+class Plain : public Component {};
+class Absent final : public Component {};
+class Sign final : public Plain, public Labelled {
+ public:
+  std::string Label() const override { return "sign"; }
+};
+
+TEST_F(Objects, FindTheirComponentsByClassBaseOrInterfaceEveryTimeAsked) {
+  Start("object 'A' {}");
+  Object& object = Named("A");
+  Probe& probe = object.Add<Probe>();
+  object.Add<Plain>();
+  Sign& sign = object.Add<Sign>();
+  const Object& seen = object;
+  for (int time = 0; time < 2; ++time) {
+    SCOPED_TRACE(time);
+    EXPECT_EQ(seen.Get<Probe>(), &probe);
+    EXPECT_EQ(seen.Get<Sign>(), &sign);
+    EXPECT_EQ(seen.Get<const Labelled>(), static_cast<const Labelled*>(&sign));
+    EXPECT_EQ(seen.Get<Labelled>()->Label(), "sign");
+    EXPECT_NE(seen.Get<Plain>(), nullptr);
+    EXPECT_EQ(seen.GetAllInChildren<Plain>().size(), 2);
+    EXPECT_EQ(seen.Get<Absent>(), nullptr);
+  }
+}
+
 TEST(Rotations, TurnAboutZThenXThenYAndReadBack) {
   ExpectNear(FromEuler({90, 90, 0}) * kUp, kRight);
   ExpectNear(FromEuler({90, 0, 90}) * kRight, kForward);

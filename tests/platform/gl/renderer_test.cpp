@@ -66,6 +66,42 @@ TEST_F(RendererTest, StillAndMovingThingsCastShadowsAndAMovingOneFollows) {
   EXPECT_THAT(inWindow(48, 10), inShade);
 }
 
+TEST_F(RendererTest, RenewsKeptShadowsOverSeveralFramesUsingTheOldOnesMeanwhile) {
+  Show(R"(
+    object "Ground" { model(Model { box { size = { 100, 0.1, 100 }, paint = "808080" } }, { static = true }) },
+    object "Still" { position = { -20, 20, 12 }, model(Model { box { size = { 8, 1, 8 } } }, { static = true }) },
+    object "Heavy" { position = { 25, 0, -25 }, model(Model { lathe { sides = 128, points = (function()
+      local points = {}
+      for i = 0, 300 do points[#points + 1] = { 1 + i % 2 * 0.2, i * 0.01 } end
+      return points
+    end)() } }, { static = true }) })");
+  const auto inSun = IsAbout(132, 132, 130);
+  const auto inShade = IsAbout(84, 92, 107);
+  const auto inWindow = [](int x, int y) {
+    glm::u8vec4 pixel;
+    glReadPixels(x, y, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, &pixel);
+    return glm::ivec3{pixel};
+  };
+  renderer.Draw(builder.Build());
+  EXPECT_THAT(inWindow(18, 32), inShade);
+
+  Named("Still").SetActive(false);
+  const DrawList& list = builder.Build();
+  int casters = 0;
+  for (const SceneryRun& run : list.shadows->casters) casters += static_cast<int>(run.indexCount / 3);
+  const DrawStats first = renderer.Draw(list);
+  EXPECT_THAT(inWindow(18, 32), inShade) << "the old shadows, until the new ones are done";
+  for (int frame = 0; frame < 5; ++frame) renderer.Draw(builder.Build());
+  EXPECT_THAT(inWindow(18, 32), inSun);
+  EXPECT_LT(first.triangles - renderer.Draw(builder.Build()).triangles, casters * 2 / 3) << "a share of them";
+
+  Named("Still").SetActive(true);
+  renderer.Draw(builder.Build());
+  EXPECT_THAT(inWindow(18, 32), inShade) << "what comes to rest casts its shadow at once";
+  Named("Still").SetActive(false);
+  EXPECT_THAT(PixelOf(renderer.Capture(builder.Build()), 18, 32), inSun) << "a picture waits for the new shadows";
+}
+
 TEST_F(RendererTest, BlendsAndClipsTheOverlayInOneCall) {
   const Picture redTop{SvgSource{R"(<svg width="8" height="8"><rect width="8" height="4" fill="#f00"/></svg>)"},
                        {8, 8}};

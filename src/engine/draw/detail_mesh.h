@@ -1,0 +1,56 @@
+#pragma once
+
+#include <atomic>
+#include <condition_variable>
+#include <deque>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <thread>
+#include <utility>
+
+#include "engine/draw/mesh.h"
+
+namespace cove {
+
+/// The same shape in fewer triangles: corners of a part are merged for as long as no face that they touch, and no
+/// edge between colours, moves by more than about `tolerance`. The colours stay those of the faces that remain.
+Mesh Simplify(const Mesh& mesh, float tolerance);
+
+/// Pixels per unit rounded up to one of a few steps, so that zooming changes the levels only now and then.
+float DetailStep(float pixelsPerUnit);
+
+/// Coarser copies of meshes, for models that look small on screen. A copy's shape lies within a pixel of its mesh's,
+/// so that no player sees one take the other's place. Each is made once, on a thread of its own, so that a model
+/// shown for the first time costs the frame nothing; until it is ready the mesh itself stands in.
+class DetailLevels {
+ public:
+  DetailLevels();
+  ~DetailLevels();
+
+  /// The coarsest copy that looks the same when one unit of the mesh covers `pixelsPerUnit` pixels, if it is ready.
+  const Mesh& For(const Mesh& mesh, float pixelsPerUnit);
+  /// Until all copies asked for are ready.
+  void Wait();
+
+ private:
+  struct Level {
+    const Mesh* mesh;
+    float tolerance;
+    /// Null while it is being made, and where a copy would have hardly fewer triangles.
+    std::atomic<const Mesh*> copy = nullptr;
+    Mesh made;
+  };
+
+  void Work(const std::stop_token& stop);
+
+  /// For the main thread alone.
+  std::map<std::pair<const Mesh*, int>, std::unique_ptr<Level>> _levels;
+  std::mutex _mutex;
+  std::condition_variable_any _changed;
+  std::deque<Level*> _queue;
+  bool _working = false;
+  std::jthread _worker;
+};
+
+}  // namespace cove
