@@ -54,7 +54,7 @@ DiskSave::~DiskSave() { RenewCopies(false); }
 
 bool DiskSave::Write(const StoreChanges& changes, bool flush) {
   try {
-    if (changes.deleteAll && !_isKeptWhole) KeepWhole();
+    if (changes.deleteAll && !_isKeptWhole) KeepWhole(changes.values);
     _database->Write(changes);
     if (flush) _database->Sync();
   } catch (const DatabaseError& error) {
@@ -132,9 +132,14 @@ void DiskSave::SetAside(const fs::path& file) {
 }
 
 /// Nothing is emptied before all that it held is kept.
-void DiskSave::KeepWhole() {
+void DiskSave::KeepWhole(const StoredValues& writtenAgain) {
   const StoredValues values = _database->ReadAll();
-  if (values.empty()) return;
+  // A first start empties what the loading screen chose and writes it again in the same frame: nothing is lost.
+  const bool losesNothing = std::ranges::all_of(values, [&](const auto& entry) {
+    const auto again = writtenAgain.find(entry.first);
+    return again != writtenAgain.end() && again->second == entry.second;
+  });
+  if (losesNothing) return;
   fs::path shelf;
   try {
     shelf = NewShelf();

@@ -35,7 +35,7 @@ class DiskSave final : public SaveFile {
   std::optional<StoredValues> Read(const std::filesystem::path& file);
   std::filesystem::path NewShelf() const;
   void SetAside(const std::filesystem::path& file);
-  void KeepWhole();
+  void KeepWhole(const StoredValues& writtenAgain);
   void RenewCopies(bool isStart);
 
   std::filesystem::path _folder;

@@ -212,6 +212,22 @@ TEST_F(DiskSaveTest, AnEmptiedSaveIsFirstKeptWholeAndNeverReplacesTheOnlyGoodCop
   const FolderLock freshLock(fresh.Path());
   ASSERT_TRUE(DiskSave(freshLock).Write(restart, true));
   EXPECT_FALSE(fs::exists(fresh.Path() / "damaged-1")) << "a save with nothing in it is not kept";
+
+  // A first start empties the frame rate that the loading screen chose, and writes it again in the same frame.
+  const ScratchFolder first;
+  const FolderLock firstLock(first.Path());
+  {
+    DiskSave save(firstLock);
+    ASSERT_TRUE(save.Write({.values = {{"FpsSetting", "60"}}}, true));
+    ASSERT_TRUE(save.Write({.deleteAll = true, .values = {{"FpsSetting", "60"}, {"Language", "Thai"}}}, true));
+  }
+  EXPECT_FALSE(fs::exists(first.Path() / "damaged-1")) << "nothing was lost, so nothing is kept";
+  {
+    DiskSave save(firstLock);
+    ASSERT_TRUE(save.Write({.deleteAll = true, .values = {{"FpsSetting", "60"}}}, true));
+  }
+  EXPECT_EQ(SaveDatabase(first.Path() / "damaged-1/save.db").ReadAll(),
+            (StoredValues{{"FpsSetting", "60"}, {"Language", "Thai"}}));
 }
 
 TEST_F(DiskSaveTest, TheCopiesGoBackThreeStartsAndADay) {
