@@ -28,12 +28,16 @@ local AIM_NORTH = {
   WATER_DINO = { WHOLE_QUEUE }, BALLOON = { WHOLE_QUEUE }, HILL_TRACK = { WHOLE_QUEUE, TALL },
   WHEEL = { WHOLE_QUEUE, TALL }, CINEMA = { TALL }, UpDownGame = { TALL },
 }
+-- How far a ride is moved to the left of the screen's middle, so that a model that stands out to its right stays clear
+-- of the buttons down the right.
+local TO_THE_LEFT = { UpDownGame = 7 }
 -- Up the screen is this far west for each step north.
 local WEST_PER_NORTH = layout.CAMERA_OFFSET[3] / layout.CAMERA_OFFSET[1]
 
 for kind, aims in pairs(AIM_NORTH) do
   TARGETS[kind] = each(aims, function(north, index)
-    local aim = layout.sectionOf(kind).at(north, north * WEST_PER_NORTH)
+    local left = TO_THE_LEFT[kind] or 0
+    local aim = layout.sectionOf(kind).at(north + left * WEST_PER_NORTH, north * WEST_PER_NORTH - left)
     return layout.zoomTarget(aim, WIDEST, layout.MODEL_LEVELS[index] + 1)
   end)
 end
