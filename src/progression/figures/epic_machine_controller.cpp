@@ -84,6 +84,8 @@ void EpicMachineController::StartRandomEpicAndOpenNextEpic() {
 }
 
 bool EpicMachineController::HasFiguresFor(const MachineData& machine) const {
+  // Before the collection is found, nothing is known to be complete.
+  if (!_epicUpgradeInfoPopup) return true;
   return std::ranges::any_of(_epicUpgradeInfoPopup->epicUpgradeUis, [&machine](const EpicUpgradeUI* tile) {
     return ShareOf(machine, tile->figureType) > 0 && IsIncomplete(*tile);
   });

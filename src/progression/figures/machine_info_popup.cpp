@@ -16,9 +16,8 @@
 
 namespace cove {
 
-bool IsMachineAffordable(EpicMachineType type) {
-  const std::vector<MachineData>& machines = GameDataManager::Instance->epicMachineData->lstMachineData;
-  return GameDataManager::totalGold >= machines[static_cast<std::size_t>(type)].price;
+bool IsMachineOnOffer(const MachineData& machine) {
+  return GameDataManager::totalGold >= machine.price && EpicMachineController::Instance->HasFiguresFor(machine);
 }
 
 void MachineInfoPopup::OnFirstRun() {
@@ -71,18 +70,14 @@ void MachineInfoPopup::BuyMachine() {
 }
 
 void MachineInfoPopup::SetStateButtonBuy() {
-  const bool hasFigures = HasFigures();
-  SetUsable(*_buyMachineBtn, hasFigures && GameDataManager::totalGold >= _machineData.price, kMachineTints);
-  _descriptionTxt->SetText(Localize(!hasFigures   ? "machine_nothing_left"
+  SetUsable(*_buyMachineBtn, IsMachineOnOffer(_machineData), kMachineTints);
+  _descriptionTxt->SetText(Localize(!EpicMachineController::Instance->HasFiguresFor(_machineData)
+                                        ? "machine_nothing_left"
                                     : IsSpecial() ? "special_pet_des"
                                                   : "normal_pet_des"));
 }
 
-void MachineInfoPopup::SetStateNotification() {
-  _notificationMachine->SetEnabled(HasFigures() && IsMachineAffordable(_machineData.EpicMachineType));
-}
-
-bool MachineInfoPopup::HasFigures() const { return EpicMachineController::Instance->HasFiguresFor(_machineData); }
+void MachineInfoPopup::SetStateNotification() { _notificationMachine->SetEnabled(IsMachineOnOffer(_machineData)); }
 
 void MachineInfoPopup::ClosePopup() {
   Dismiss();

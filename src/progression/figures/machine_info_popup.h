@@ -10,8 +10,9 @@ class Image;
 
 inline constexpr ButtonTints kMachineTints{.tooDear = Color::FromBytes(200, 200, 200)};
 
-/// Whether the badge of that kind of machine is lit.
-bool IsMachineAffordable(EpicMachineType type);
+/// Whether a machine is on offer: the gold is enough, and a figure that it hatches is still incomplete. Its badges,
+/// its card's colour and its buy button all follow this.
+bool IsMachineOnOffer(const MachineData& machine);
 
 /// One egg machine: what it holds, and the button that buys it. The shop opens and closes it.
 class MachineInfoPopup final : public ScreenPopup {
@@ -29,7 +30,6 @@ class MachineInfoPopup final : public ScreenPopup {
   void OnFirstRun() override;
 
   bool IsSpecial() const { return _machineData.EpicMachineType == EpicMachineType::SPECIAL_MACHINE; }
-  bool HasFigures() const;
 
   Handle<Object> _collectorInfo;
   Handle<Text> _infoNormalTxt;

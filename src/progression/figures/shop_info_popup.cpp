@@ -28,6 +28,9 @@ void ShopInfoPopup::OnFirstRun() {
   constexpr Takes kLater = Takes::NextFrame;
   Bus().Listen(ConstString::EventTotalGoldChange, this, &ShopInfoPopup::UpdateStateButtonBuyEpicMachine, kLater);
   Bus().Listen(ConstString::EventTotalGoldChange, this, &ShopInfoPopup::CheckNotificationEpic, kLater);
+  // A collection that grows complete takes a machine off offer.
+  Bus().Listen(ConstString::UpdateListEpicData, this, &ShopInfoPopup::TintCards, kLater);
+  Bus().Listen(ConstString::UpdateListEpicData, this, &ShopInfoPopup::CheckNotificationEpic, kLater);
   Bus().Listen(MessageName::kShowDetailEpicWithAnim, this, &ShopInfoPopup::CallbackShowDetailEpicWithAnim, kLater);
 
   _infoMachinePopup = Find<MachineInfoPopup>("InfoMachinePopup");
@@ -55,6 +58,8 @@ void ShopInfoPopup::InitPopup(ConstructionType type) {
   OpenPopup();
   GamePlayUI::Instance->SetIndexTotalGem();
   EpicMachineController::Instance->CalculatorListForRandomEpic();
+  TintCards();
+  CheckNotificationEpic();
 }
 
 void ShopInfoPopup::ClosePopup() {
@@ -70,16 +75,18 @@ void ShopInfoPopup::OpenMachine(const Stall& stall) const {
 }
 
 void ShopInfoPopup::UpdateStateButtonBuyEpicMachine() {
-  const int gold = GameDataManager::totalGold;
-  if (gold >= _normal.data.price) EpicMachineController::Instance->CalculatorListForRandomEpic();
+  if (GameDataManager::totalGold >= _normal.data.price) EpicMachineController::Instance->CalculatorListForRandomEpic();
+  TintCards();
+}
+
+void ShopInfoPopup::TintCards() {
   for (const Stall* stall : {&_normal, &_special}) {
-    stall->button->SetColor(gold >= stall->data.price ? kMachineTints.usable : kMachineTints.tooDear);
+    stall->button->SetColor(IsMachineOnOffer(stall->data) ? kMachineTints.usable : kMachineTints.tooDear);
   }
 }
 
 void ShopInfoPopup::CheckNotificationEpic() {
-  _normal.badge->SetEnabled(IsMachineAffordable(EpicMachineType::NORMAL_MACHINE));
-  _special.badge->SetEnabled(IsMachineAffordable(EpicMachineType::SPECIAL_MACHINE));
+  for (const Stall* stall : {&_normal, &_special}) stall->badge->SetEnabled(IsMachineOnOffer(stall->data));
 }
 
 void ShopInfoPopup::CallbackShowDetailEpicWithAnim(const EggResult& result) {

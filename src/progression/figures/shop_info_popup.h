@@ -34,6 +34,8 @@ class ShopInfoPopup final : public ScreenPopup {
   /// `name` is the word in which the names of the two cards' parts differ.
   void SetUpStall(Stall& stall, EpicMachineType type, std::string_view name);
   void OpenMachine(const Stall& stall) const;
+  /// White while a machine is on offer, tinted while it is not.
+  void TintCards();
 
   Stall _normal;
   Stall _special;

@@ -110,6 +110,8 @@ TEST_F(EggMachine, AMachineWithNothingLeftSaysSoAndCannotBeBought) {
   save.values["TotalGold"] = 500;
   StartScreens();
   Open(ConstructionType::SHOP);
+  EXPECT_FALSE(Named<Image>("NotificationNormalMachine").IsEnabled()) << "the shop's card beckons";
+  EXPECT_TRUE(Named<Image>("NotificationSpecialMachine").IsEnabled());
   Tap("BgNormalMachineEvent");
   EXPECT_EQ(TextOf("DescriptionTxt"), "Every figure that hatches from it is complete. Nothing is left to hatch!");
   EXPECT_FALSE(IsUsable("BuyMachineBtn"));
@@ -126,6 +128,7 @@ TEST_F(EggMachine, AMachineWithNothingLeftSaysSoAndCannotBeBought) {
   EXPECT_EQ(TheStore().GetInt(kCollector), kComplete);
   Frames(2);
   EXPECT_FALSE(IsUsable("BuyMachineBtn")) << "the last egg completed it";
+  EXPECT_FALSE(Named<Image>("NotificationSpecialMachine").IsEnabled()) << "the shop's card beckons";
 }
 
 TEST_F(EggMachine, AnEggFillsTheBarThroughALevelAndIsStoredAtTheEnd) {
