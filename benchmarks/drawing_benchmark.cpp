@@ -243,9 +243,12 @@ void ModelSwaps(benchmark::State& state, Output output) {
 COVE_DRAWING_CASES(Draw, Output::OffScreen);
 COVE_DRAWING_CASES(Present, Output::Window);
 
-/// The draw lists alone, with the calls and triangles counted without the overlay. Quick enough for callgrind, with
+/// The draw lists alone, with the calls and triangles counted without the overlay, the still shadows or the filter.
+/// Quick enough for callgrind, with
 /// --toggle-collect='cove::DrawListBuilder::Build()' (docs/measurements.md).
 BENCHMARK_CAPTURE(BusiestView, ListsOnly_default_zoom, Output::ListsOnly, &DrawStats::triangles, Zooms::Default)
+    ->Apply(AsFrames);
+BENCHMARK_CAPTURE(BusiestView, ListsOnly_zoomed_out, Output::ListsOnly, &DrawStats::triangles, Zooms::Out)
     ->Apply(AsFrames);
 BENCHMARK_CAPTURE(Panning, ListsOnly_panning, Output::ListsOnly, false)->Apply(AsFrames);
 BENCHMARK_CAPTURE(ModelSwaps, ListsOnly_model_swaps, Output::ListsOnly)->Apply(AsFrames);
