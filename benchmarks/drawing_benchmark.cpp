@@ -1,3 +1,6 @@
+#include <map>
+#include <span>
+
 #include <GLES3/gl3.h>
 #include <SDL.h>
 #include <benchmark/benchmark.h>
@@ -156,10 +159,21 @@ class DrawnPark {
       stats.triangles += static_cast<int>(indices / 3);
     };
     for (const SceneryRun& run : list.scenery) count(run.indexCount);
-    for (const ModelBatch* batch : list.models) {
-      const std::size_t indices = batch->look.mesh->indices.size() * batch->ModelCount();
-      count(indices);
-      if (batch->look.castsShadow) count(indices);
+    const auto indicesOf = [](const ModelBatch* batch) {
+      return batch->look.mesh->indices.size() * batch->ModelCount();
+    };
+    // Those that share calls: one for each shader and winding, and one for the shadows of each winding.
+    std::map<std::pair<Shader, bool>, std::size_t> shared;
+    std::map<bool, std::size_t> sharedShadows;
+    for (const ModelBatch* batch : std::span(list.models).first(list.fewOfAKind)) {
+      shared[{batch->look.shader, batch->look.mirrored}] += indicesOf(batch);
+      if (batch->look.castsShadow) sharedShadows[batch->look.mirrored] += indicesOf(batch);
+    }
+    for (const auto& [look, indices] : shared) count(indices);
+    for (const auto& [mirrored, indices] : sharedShadows) count(indices);
+    for (const ModelBatch* batch : std::span(list.models).subspan(list.fewOfAKind)) {
+      count(indicesOf(batch));
+      if (batch->look.castsShadow) count(indicesOf(batch));
     }
     count(list.smallCasters->indices.size());
     return stats;

@@ -94,7 +94,7 @@ class DrawListBuilder::Stage {
   bool UpdateScenery() { return _scenery.Update(_static, _list.view, _list.light.towardsSun); }
 
   void FinishWorld(bool castersChanged) {
-    _batcher.Finish(_list.models);
+    _list.fewOfAKind = _batcher.Finish(_list.models);
     _list.smallCasters = &_batcher.GetSmallCasters();
     _scenery.AddVisible(_list.view, _list.scenery);
     const SunView::Move move = _sunView.Follow(_list.view, _list.light.towardsSun);

@@ -30,8 +30,10 @@ struct DrawList {
   /// Moves the wind and the water, and starts again from 0 after `kWeatherPeriod`.
   float weatherSeconds = 0;
   std::vector<SceneryRun> scenery;
-  /// Solid ones first, then water, then the see-through.
+  /// Solid ones first, then water, then the see-through. The first `fewOfAKind` are solid batches of a few models
+  /// each, sorted by shader and winding, and all those of one shader and winding share a call.
   std::vector<const ModelBatch*> models;
+  std::size_t fewOfAKind = 0;
   /// The shadows of the batches that cast none themselves.
   const SmallCasters* smallCasters = nullptr;
   /// Null when no world is shown.

@@ -1,6 +1,7 @@
 #include "engine/draw/model_batcher.h"
 
 #include <algorithm>
+#include <tuple>
 
 #include "engine/draw/coarse_mesh.h"
 #include "engine/draw/model_renderer.h"
@@ -16,6 +17,9 @@ constexpr float kRoomForClips = 1.25F;
 constexpr float kLargestCloseUp = 20;
 constexpr float kLargestSmallModel = 9;
 constexpr float kCoarseCellsAcross = 6;
+/// A batch of this many models or fewer shares a call with others, unless its mesh is large.
+constexpr std::size_t kMostModelsSharing = 4;
+constexpr std::size_t kLargestSharedMesh = 4096 * 3;
 
 float LargestScale(const Pose& pose) {
   const Vec3 scale = glm::abs(pose.scale);
@@ -25,6 +29,17 @@ float LargestScale(const Pose& pose) {
 int Layer(const ModelBatch* batch) {
   if (batch->look.seeThrough) return 2;
   return batch->look.shader == Shader::Water ? 1 : 0;
+}
+
+bool IsFewOfAKind(const ModelBatch* batch) {
+  return Layer(batch) == 0 && batch->ModelCount() <= kMostModelsSharing &&
+         batch->look.mesh->indices.size() <= kLargestSharedMesh;
+}
+
+/// Those that share calls first, by shader and winding; then the others by layer.
+std::tuple<int, Shader, bool> DrawingOrder(const ModelBatch* batch) {
+  if (IsFewOfAKind(batch)) return {0, batch->look.shader, batch->look.mirrored};
+  return {1 + Layer(batch), Shader::Lit, false};
 }
 
 }  // namespace
@@ -66,9 +81,10 @@ void ModelBatcher::Add(const Mesh& mesh, const Pose& pose, Color tint, Shader sh
   if (Shows(mesh, pose, false)) Put({.mesh = &mesh, .texture = _sharedTexture, .shader = shader}, pose, {}, tint);
 }
 
-void ModelBatcher::Finish(std::vector<const ModelBatch*>& batches) {
+std::size_t ModelBatcher::Finish(std::vector<const ModelBatch*>& batches) {
   for (std::size_t i = 0; i < _used; ++i) batches.push_back(&_batches[i]);
-  std::ranges::stable_sort(batches, {}, Layer);
+  std::ranges::stable_sort(batches, {}, DrawingOrder);
+  return static_cast<std::size_t>(std::ranges::count_if(batches, IsFewOfAKind));
 }
 
 bool ModelBatcher::Shows(const Mesh& mesh, const Pose& pose, bool castsShadow) const {

@@ -18,8 +18,9 @@ class ModelBatcher final : public ModelSink {
   void Begin(const View& view, Vec3 towardsSun);
   void Add(const ModelRenderer& renderer);
   void Add(const Mesh& mesh, const Pose& pose, Color tint, Shader shader) override;
-  /// In the order of drawing; good until the next `Begin`.
-  void Finish(std::vector<const ModelBatch*>& batches);
+  /// In the order of drawing; good until the next `Begin`. Those of few models come first, by shader and winding, so
+  /// that each such group can share a call (`DrawList::fewOfAKind`); gives how many there are.
+  std::size_t Finish(std::vector<const ModelBatch*>& batches);
   const SmallCasters& GetSmallCasters() const { return _smallCasters; }
   /// Until the coarser copies asked for so far are ready.
   void WaitForDetail() { _details.Wait(); }

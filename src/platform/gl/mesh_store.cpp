@@ -48,12 +48,95 @@ void MeshStore::DropUnusedScenery() {
   std::erase_if(_scenery, [](const auto& entry) { return entry.first.expired(); });
 }
 
-void PoseTable::Fill(std::span<const ModelBatch* const> batches) {
+std::size_t SharedMeshes::CopyOf(const ModelBatch& batch, std::size_t model) {
+  // Batches that differ in anything but the mesh and texture have copies of their own, since they share a frame.
+  const ModelBatch::Look& look = batch.look;
+  const auto [found, isNew] = _found.try_emplace(
+      {look.mesh, look.texture, look.shader, look.castsShadow, look.mirrored, model}, _copies.size());
+  if (!isNew) return found->second;
+  const Mesh& mesh = *batch.look.mesh;
+  const auto first = static_cast<std::uint32_t>(_vertices.size());
+  for (const PaintedVertex& painted : PaintVertices(mesh, *batch.look.texture)) {
+    _vertices.push_back({painted, static_cast<float>(_rowCount)});
+  }
+  _copies.push_back(
+      {static_cast<std::uint32_t>(_indices.size()), static_cast<std::uint32_t>(mesh.indices.size()), _rowCount});
+  for (const std::uint32_t index : mesh.indices) _indices.push_back(first + index);
+  _rowCount += static_cast<int>(batch.RowsPerModel());
+  return found->second;
+}
+
+int SharedMeshes::FirstRowOf(const ModelBatch& batch, std::size_t model) {
+  return _copies[CopyOf(batch, model)].firstRow;
+}
+
+void SharedMeshes::Upload() {
+  if (_uploaded == _vertices.size()) return;
+  constexpr std::size_t kStride = sizeof(Vertex);
+  glBindVertexArray(_layout);
+  glBindBuffer(GL_ARRAY_BUFFER, _vertexBuffer);
+  if (_vertices.size() > _capacity) {
+    // Room for as many again, so that copies added later mostly go where there is room.
+    _capacity = 2 * _vertices.size();
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(_capacity * kStride), nullptr, GL_STATIC_DRAW);
+    _uploaded = 0;
+    SetAttribute(0, 3, GL_FLOAT, false, kStride, offsetof(Vertex, painted) + offsetof(PaintedVertex, position));
+    SetAttribute(1, 4, GL_BYTE, false, kStride, offsetof(Vertex, painted) + offsetof(PaintedVertex, normal));
+    SetAttribute(2, 4, GL_UNSIGNED_BYTE, true, kStride, offsetof(Vertex, painted) + offsetof(PaintedVertex, color));
+    SetAttribute(3, 1, GL_FLOAT, false, kStride, offsetof(Vertex, ownRows));
+  }
+  const std::span added = std::span(_vertices).subspan(_uploaded);
+  glBufferSubData(GL_ARRAY_BUFFER, static_cast<GLintptr>(_uploaded * kStride),
+                  static_cast<GLsizeiptr>(added.size_bytes()), added.data());
+  _uploaded = _vertices.size();
+}
+
+void SharedMeshes::Draw(std::span<const ModelBatch* const> batches, bool castersOnly, DrawStats& stats) {
+  if (batches.empty()) return;
+  _wanted.clear();
+  for (const ModelBatch* batch : batches) {
+    if (castersOnly && !batch->look.castsShadow) continue;
+    for (std::size_t model = 0; model < batch->ModelCount(); ++model) _wanted.push_back(CopyOf(*batch, model));
+  }
+  if (_wanted.empty()) return;
+  Upload();
+  const ModelBatch::Look& look = batches.front()->look;
+  Call& call = _calls[{castersOnly, look.shader, look.mirrored}];
+  glBindVertexArray(_layout);
+  if (call.copies != _wanted) {
+    call.copies = _wanted;
+    std::vector<std::uint32_t> indices;
+    for (const std::size_t copy : _wanted) {
+      const auto first = _indices.begin() + _copies[copy].firstIndex;
+      indices.insert(indices.end(), first, first + _copies[copy].indexCount);
+    }
+    call.indexCount = indices.size();
+    FillBuffer<std::uint32_t>(GL_ELEMENT_ARRAY_BUFFER, call.indices, indices, GL_DYNAMIC_DRAW);
+  } else {
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, call.indices);
+  }
+  glFrontFace(look.mirrored ? GL_CCW : GL_CW);
+  DrawTriangles(0, call.indexCount, 1, stats);
+  glFrontFace(GL_CW);
+}
+
+void PoseTable::Fill(std::span<const ModelBatch* const> batches, std::size_t shared) {
   _rows.clear();
   _firstRows.clear();
-  for (const ModelBatch* batch : batches) {
+  for (const ModelBatch* batch : batches.subspan(shared)) {
     _firstRows.emplace_back(batch, static_cast<int>(_rows.size()));
     _rows.insert(_rows.end(), batch->rows.begin(), batch->rows.end());
+  }
+  _firstSharedRow = static_cast<int>(_rows.size());
+  SharedMeshes& sharedMeshes = _meshes.Shared();
+  for (const ModelBatch* batch : batches.first(shared)) {
+    const std::size_t rowsPerModel = batch->RowsPerModel();
+    for (std::size_t model = 0; model < batch->ModelCount(); ++model) {
+      const auto first = static_cast<std::size_t>(_firstSharedRow + sharedMeshes.FirstRowOf(*batch, model));
+      if (_rows.size() < first + rowsPerModel) _rows.resize(first + rowsPerModel);
+      std::copy_n(batch->rows.begin() + static_cast<std::ptrdiff_t>(model * rowsPerModel), rowsPerModel,
+                  _rows.begin() + static_cast<std::ptrdiff_t>(first));
+    }
   }
   if (_rows.empty()) return;
 
@@ -65,6 +148,14 @@ void PoseTable::Fill(std::span<const ModelBatch* const> batches) {
   }
   BindTexture(TextureUnit::Rows, _texture);
   glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, kRowsPerLine, lines, GL_RGBA, GL_FLOAT, _rows.data());
+}
+
+void PoseTable::DrawShared(std::span<const ModelBatch* const> batches, bool castersOnly, const GlProgram& program,
+                           DrawStats& stats) const {
+  program.Set("firstRow", _firstSharedRow);
+  program.Set("rowsPerModel", 0);
+  BindTexture(TextureUnit::Rows, _texture);
+  _meshes.Shared().Draw(batches, castersOnly, stats);
 }
 
 void PoseTable::Draw(const ModelBatch& batch, const GlProgram& program, DrawStats& stats) const {

@@ -3,6 +3,7 @@
 #include <map>
 #include <memory>
 #include <span>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -12,6 +13,52 @@
 
 namespace cove {
 
+/// Meshes of which only a few models are drawn at a time, in one vertex buffer, so that models of many kinds share a
+/// call. Each model of a batch has a copy of its mesh with rows of its own in the pose table, which come after those
+/// of the batches that are drawn alone.
+class SharedMeshes {
+ public:
+  /// Where the rows of a batch's `model`th model go, counted from the first shared row. Adds its copy if it is new.
+  int FirstRowOf(const ModelBatch& batch, std::size_t model);
+  /// Of all copies so far.
+  int RowCount() const { return _rowCount; }
+  /// All models of the batches, or only those that cast shadows, in one call of the program in use. The batches have
+  /// one winding, and their rows are in place.
+  void Draw(std::span<const ModelBatch* const> batches, bool castersOnly, DrawStats& stats);
+
+ private:
+  struct Vertex {
+    PaintedVertex painted;
+    float ownRows;
+  };
+  struct Copy {
+    std::uint32_t firstIndex;
+    std::uint32_t indexCount;
+    int firstRow;
+  };
+  /// The indices of one call, kept while the same copies are drawn.
+  struct Call {
+    std::vector<std::size_t> copies;
+    GlBuffer indices;
+    std::size_t indexCount = 0;
+  };
+
+  std::size_t CopyOf(const ModelBatch& batch, std::size_t model);
+  void Upload();
+
+  std::map<std::tuple<const Mesh*, const Texture*, Shader, bool, bool, std::size_t>, std::size_t> _found;
+  std::vector<Copy> _copies;
+  int _rowCount = 0;
+  std::vector<Vertex> _vertices;
+  std::vector<std::uint32_t> _indices;
+  GlVertexArray _layout;
+  GlBuffer _vertexBuffer;
+  std::size_t _uploaded = 0;
+  std::size_t _capacity = 0;
+  std::map<std::tuple<bool, Shader, bool>, Call> _calls;
+  std::vector<std::size_t> _wanted;
+};
+
 /// The meshes that the GPU has been given. Models stay for good; scenery stays as long as the draw lists keep it.
 class MeshStore {
  public:
@@ -19,6 +66,7 @@ class MeshStore {
   void Draw(std::span<const SceneryRun> runs, DrawStats& stats);
   void Draw(const SmallCasters& casters, DrawStats& stats);
   void DropUnusedScenery();
+  SharedMeshes& Shared() { return _shared; }
 
  private:
   struct Buffers {
@@ -33,6 +81,7 @@ class MeshStore {
   std::map<std::pair<const Mesh*, const Texture*>, Buffers> _models;
   std::map<std::weak_ptr<const SceneryMesh>, Buffers, std::owner_less<>> _scenery;
   Buffers _smallCasters;
+  SharedMeshes _shared;
 };
 
 /// The rows of some model batches, in a texture from which the vertex stage poses them.
@@ -40,14 +89,20 @@ class PoseTable {
  public:
   explicit PoseTable(MeshStore& meshes) : _meshes(meshes) {}
 
-  void Fill(std::span<const ModelBatch* const> batches);
+  /// The first `shared` batches are drawn by `DrawShared`, the others by `Draw`.
+  void Fill(std::span<const ModelBatch* const> batches, std::size_t shared = 0);
   /// One of the batches that it was filled with, by the program in use.
   void Draw(const ModelBatch& batch, const GlProgram& program, DrawStats& stats) const;
+  /// Of the shared batches that it was filled with, all those of each shader and winding in one call, or only the
+  /// models that cast shadows.
+  void DrawShared(std::span<const ModelBatch* const> batches, bool castersOnly, const GlProgram& program,
+                  DrawStats& stats) const;
 
  private:
   MeshStore& _meshes;
   GlTexture _texture;
   int _lines = 0;
+  int _firstSharedRow = 0;
   std::vector<Vec4> _rows;
   std::vector<std::pair<const ModelBatch*, int>> _firstRows;
 };

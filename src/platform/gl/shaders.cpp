@@ -29,6 +29,8 @@ const std::string_view kPlaceModel = R"(
 layout(location = 0) in vec3 position;
 layout(location = 1) in vec4 normalAndMotion;
 layout(location = 2) in vec4 color;
+// Where a mesh shared by models of several kinds has the rows of its own model; 0 elsewhere.
+layout(location = 3) in float ownRows;
 uniform highp sampler2D rows;
 uniform int firstRow;
 uniform int rowsPerModel;
@@ -38,7 +40,7 @@ struct Placed { vec3 position; vec3 atRest; vec3 normal; vec4 color; };
 vec4 row(int index) { return texelFetch(rows, ivec2(index & 1023, index >> 10), 0); }
 
 Placed place() {
-  int model = firstRow + gl_InstanceID * rowsPerModel;
+  int model = firstRow + int(ownRows) + gl_InstanceID * rowsPerModel;
   int part = model + 1 + 3 * (int(normalAndMotion.w) & 255);
   mat3x4 matrix = mat3x4(row(part), row(part + 1), row(part + 2));
   vec3 world = vec4(position, 1.0) * matrix;

@@ -1,6 +1,8 @@
 #include "platform/gl/world_pass.h"
 
 #include <algorithm>
+#include <functional>
+#include <span>
 
 #include <glm/gtc/matrix_transform.hpp>
 
@@ -46,6 +48,21 @@ void SetWater(const GlProgram& program, const DrawList& list, const ModelBatch::
   program.Set("foamWidth", water.foamWidth);
   program.Set("waveSize", water.waveSize);
   program.Set("glints", water.glints);
+}
+
+/// Each stretch of batches that have one shader and winding.
+void ForEachSharedCall(std::span<const ModelBatch* const> batches,
+                       const std::function<void(std::span<const ModelBatch* const>)>& draw) {
+  const auto same = [](const ModelBatch* a, const ModelBatch* b) {
+    return a->look.shader == b->look.shader && a->look.mirrored == b->look.mirrored;
+  };
+  while (!batches.empty()) {
+    const auto end =
+        std::ranges::find_if_not(batches, [&](const ModelBatch* batch) { return same(batch, batches[0]); });
+    const auto count = static_cast<std::size_t>(end - batches.begin());
+    draw(batches.first(count));
+    batches = batches.subspan(count);
+  }
 }
 
 }  // namespace
@@ -161,7 +178,7 @@ void WorldPass::UseInView(const GlProgram& program, const DrawList& list) const 
 
 void WorldPass::DrawMovingShadows(const DrawList& list, DrawStats& stats) {
   if (!list.shadows) return;
-  _poses.Fill(list.models);
+  _poses.Fill(list.models, list.fewOfAKind);
   BeginDepths(_allShadows.framebuffer);
   glBindFramebuffer(GL_READ_FRAMEBUFFER, _stillShadows[_shownMap].framebuffer);
   const glm::ivec2 size = kShadowMapSize;
@@ -171,7 +188,11 @@ void WorldPass::DrawMovingShadows(const DrawList& list, DrawStats& stats) {
   _meshes.Draw(*list.smallCasters, stats);
   _modelDepth.Use();
   _modelDepth.Set("toClip", _shown->toClip);
-  for (const ModelBatch* batch : list.models) {
+  const std::span models(list.models);
+  ForEachSharedCall(models.first(list.fewOfAKind), [&](std::span<const ModelBatch* const> batches) {
+    _poses.DrawShared(batches, true, _modelDepth, stats);
+  });
+  for (const ModelBatch* batch : models.subspan(list.fewOfAKind)) {
     if (batch->look.castsShadow) _poses.Draw(*batch, _modelDepth, stats);
   }
 }
@@ -195,7 +216,12 @@ void WorldPass::Draw(const DrawList& list, ShadowEdges edges, DrawStats& stats) 
 
 void WorldPass::DrawModels(const DrawList& list, const Programs& programs, DrawStats& stats) {
   UseInView(programs.model, list);
-  for (const ModelBatch* batch : list.models) {
+  const std::span models(list.models);
+  ForEachSharedCall(models.first(list.fewOfAKind), [&](std::span<const ModelBatch* const> batches) {
+    SetLight(programs.model, batches.front()->look.shader == Shader::Unlit ? kNoShading : list.light);
+    _poses.DrawShared(batches, false, programs.model, stats);
+  });
+  for (const ModelBatch* batch : models.subspan(list.fewOfAKind)) {
     if (batch->look.seeThrough) {
       glEnable(GL_BLEND);
       glDepthMask(GL_FALSE);

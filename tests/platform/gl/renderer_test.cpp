@@ -66,6 +66,35 @@ TEST_F(RendererTest, StillAndMovingThingsCastShadowsAndAMovingOneFollows) {
   EXPECT_THAT(inWindow(48, 10), inShade);
 }
 
+TEST_F(RendererTest, ModelsOfFewOfAKindShareACallEachInItsOwnPlaceAndColour) {
+  // Two looks of one mesh, one of them mirrored; a blue box; and a yellow one tinted green.
+  const DrawList& list = Show(R"(
+    object "Blue" { position = { -16, 0, -16 }, model(Model { box { size = { 8, 1, 8 }, paint = "0000ff" } }) },
+    object "Green" { model(Model { box { size = { 8, 1, 8 }, paint = "ffff00" } }, { tint = "00ff00" }) },
+    (function(red)
+      return object "Shaded" { position = { -16, 0, 16 }, model(red) },
+        object "Flat" { position = { 16, 0, 16 }, model(red, { shadow = false }) },
+        object "Mirrored" { position = { 16, 0, -16 }, scale = { -1, 1, 1 }, model(red) }
+    end)(Model { box { size = { 8, 1, 8 }, paint = "ff0000" } }))");
+  ASSERT_EQ(list.fewOfAKind, 5U);
+  const Screenshot shot = renderer.Capture(list);
+  const auto colourAt = [&shot](int x, int z) {
+    const glm::ivec3 pixel = PixelOf(shot, kSide / 2 + x, kSide / 2 + z);
+    if (pixel.r > 2 * (pixel.g + pixel.b) && pixel.r > 60) return 'r';
+    if (pixel.g > 2 * (pixel.r + pixel.b) && pixel.g > 60) return 'g';
+    if (pixel.b > 2 * (pixel.r + pixel.g) && pixel.b > 60) return 'b';
+    return glm::max(pixel.r, glm::max(pixel.g, pixel.b)) < 10 ? ' ' : '?';
+  };
+  EXPECT_EQ(colourAt(-16, 16), 'r');
+  EXPECT_EQ(colourAt(16, 16), 'r');
+  EXPECT_EQ(colourAt(16, -16), 'r');
+  EXPECT_EQ(colourAt(-16, -16), 'b');
+  EXPECT_EQ(colourAt(0, 0), 'g');
+  EXPECT_EQ(colourAt(0, 16), ' ');
+  // Those of either winding in a call, and their shadows likewise.
+  EXPECT_EQ(shot.stats.drawCalls, 4);
+}
+
 TEST_F(RendererTest, RenewsKeptShadowsOverSeveralFramesUsingTheOldOnesMeanwhile) {
   Show(R"(
     object "Ground" { model(Model { box { size = { 100, 0.1, 100 }, paint = "808080" } }, { static = true }) },
