@@ -77,7 +77,8 @@ void SharedMeshes::Upload() {
   glBindBuffer(GL_ARRAY_BUFFER, _vertexBuffer);
   if (_vertices.size() > _capacity) {
     // Room for as many again, so that copies added later mostly go where there is room.
-    _capacity = 2 * _vertices.size();
+    constexpr std::size_t kLeastCapacity = 1 << 16;
+    _capacity = std::max(2 * _vertices.size(), kLeastCapacity);
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(_capacity * kStride), nullptr, GL_STATIC_DRAW);
     _uploaded = 0;
     SetAttribute(0, 3, GL_FLOAT, false, kStride, offsetof(Vertex, painted) + offsetof(PaintedVertex, position));
