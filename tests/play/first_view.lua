@@ -1,6 +1,7 @@
 -- The park's first view holds the coaster's lift, drop and loop, clear of the quest cards, the counters and the buttons
 -- down the right (the screen's parts are named in scenes/interface/canvas.lua); the sushi stand and its collect sign stand
--- clear of all that and of the boosters' buttons; and a tall ride's popup shows its top below the quest cards.
+-- clear of all that and of the boosters' buttons; and a tall ride's popup shows its top, over a whole ride, below the quest
+-- cards and clear of the counters.
 local full_park = require "lib.full_park"
 local game = require "lib.game"
 local saves = require "lib.saves"
@@ -9,6 +10,7 @@ local saves = require "lib.saves"
 local CLEAR = {
   cards = 180, top = 256, bottom = 1120,
   buttons = { top = 276, bottom = 550, left = 620 }, boosters = { top = 770, left = 582 },
+  counters = { bottom = 256, left = 216, right = 534 },
 }
 
 --- Whether a point of the screen lies clear of the interface, and so does all within `margin` pixels of it.
@@ -78,11 +80,20 @@ local function top_of(object)
 end
 
 game.begin_play(full_park())
-for _, kind in ipairs { "WHEEL", "HILL_TRACK", "CINEMA" } do
+for _, kind in ipairs { "WHEEL", "HILL_TRACK", "CINEMA", "UpDownGame" } do
   send("OpenPopupConstruction_", kind)
   wait(2.5)
-  local top = top_of(find(kind))
-  assert(top.screen.y > CLEAR.cards, ("the top of %s, %s, is behind the quest cards"):format(kind, tostring(top)))
+  -- Over a whole ride, for the cars that climb higher than anything that stands, and the wheel's arms.
+  local top = { y = math.huge }
+  for _ = 1, 60 do
+    local highest = top_of(find(kind))
+    local at = highest.screen
+    if at.y < top.y then top = { name = tostring(highest), x = at.x, y = at.y } end
+    wait(0.25)
+  end
+  local counted = top.y < CLEAR.counters.bottom and (top.x < CLEAR.counters.left or top.x > CLEAR.counters.right)
+  assert(top.y > CLEAR.cards and not counted,
+         ("the top of %s, %s, is behind the cards or a counter at %.0f, %.0f"):format(kind, top.name, top.x, top.y))
   send("CloseAllPopup")
   wait(2)
 end
