@@ -1,4 +1,5 @@
--- The plaza behind the booths: the fountain in its mosaic and a terrace by the cove. The sushi stand keeps its corner.
+-- The plaza behind the booths: the fountain in its mosaic and a terrace by the cove. The sushi stand has the corner by
+-- the coaster (lib/layout.lua).
 local dinosaur = require "lib.dinosaur"
 local effects = require "lib.effects"
 local emitters = require "prefabs.effects.lib.emitters"
