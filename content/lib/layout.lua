@@ -40,7 +40,8 @@ layout.places = {
   shuttleStop = around(-7.5, 28, 6, 9),
   plaza = area(4.5, -14, 16.5, 19.5),
   fountain = around(10.5, 4.5, 4.4, 7.6),
-  sushiStand = around(17, -7, 5, 5),
+  -- In the plaza's corner by the coaster, where the first view shows it clear of every button.
+  sushiStand = around(10.6, 16.5, 5, 5),
   managerHouse = around(5.5, 28, 9, 10),
   mainHouse = around(5, 42, 9, 11),
   ratingSign = around(20, -14, 4.4, 4.4),

@@ -1,4 +1,5 @@
--- The player of tools/balance/ on a fresh save: the first ten minutes keep the pace that docs/balance.md promises.
+-- The player of tools/balance/ on a fresh save: the first ten minutes keep the pace that docs/balance.md promises, and
+-- leave nothing in the player's log, which shows what is for developers only with --verbose.
 -- options: --fps 20
 local here = debug.getinfo(1, "S").source:match("^@(.*/)") or "./"
 package.path = package.path .. ";" .. here .. "../../tools/balance/?.lua"
@@ -21,3 +22,4 @@ expect_within("the share of angry guests", (figures.angry_at_entrance + figures.
 expect_within("guests in the first five minutes", figures.windows[1].guests, 30, 80)
 for _, window in ipairs(figures.windows) do expect_within("earned over shown", window.earned / window.shown, 0.5, 2) end
 game.expect_no_faults()
+game.expect_equal(table.concat(log(), "\n"), "", "the player's log")

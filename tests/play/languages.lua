@@ -195,7 +195,7 @@ local function figures()
   for _, key in ipairs { "reduce_the_upgrade_cost_for", "increase_the_profit", "increase_speed_of" } do
     for _, ride in ipairs(matching "^ride_%l+$") do bonuses[#bonuses + 1] = words[key] .. " " .. ride end
   end
-  for i, bonus in ipairs(bonuses) do bonuses[i] = bonus .. "  100%." end
+  for i, bonus in ipairs(bonuses) do bonuses[i] = bonus .. "  100%" .. words.full_stop end
   try("bonuses", "DetailEpicGroup/DetailTxt", bonuses)
   tap "DetailEpicGroup/ClosePopupBtn"
 

@@ -60,11 +60,14 @@ class Session {
   ScriptedHttp& GetHttp() { return _http; }
   FillableSave& GetSave() { return _fillableSave; }
   const std::vector<std::string>& Errors() const { return _errors.Lines(); }
+  /// What a player's log holds: the lines from the info level on.
+  const std::vector<std::string>& PlayersLog() const { return _playersLog.Lines(); }
   /// A frame has thrown, whether or not the script caught it.
   bool HasFailed() const { return _hasFailed; }
 
  private:
   LogRecorder _errors;
+  LogRecorder _playersLog{LogLevel::Info};
   std::optional<ScratchFolder> _scratch;
   FolderLock _lock;
   DiskSave _save{_lock};

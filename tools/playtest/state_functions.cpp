@@ -63,6 +63,7 @@ void DefineStateFunctions(Script& script, Session& session) {
   script.Define("sent", [](const std::string& name) { return Bus().SentCount(name); });
   script.Define("played", [](const std::string& sound) { return Audio().PlayCount(sound); });
   script.Define("errors", [&] { return session.Errors(); });
+  script.Define("log", [&] { return session.PlayersLog(); });
   script.Define("longest_path_wait", [] {
     double longest = 0;
     for (const WaypointGraph* graph : FindAllByType<WaypointGraph>()) longest = std::max(longest, graph->LongestWait());

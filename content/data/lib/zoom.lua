@@ -21,12 +21,13 @@ local TARGETS = {
 }
 
 -- How far north of a ride's middle the camera aims, for each of its models. At WHOLE_QUEUE the queue lies just above
--- the sheet. A tall model gives up its queue to the sheet, so that its top stays clear of the quest cards.
-local WHOLE_QUEUE, TALL = -5.6, 8
+-- the sheet. A tall model gives up its queue to the sheet, so that its top stays clear of the quest cards. The drop,
+-- moved to the left, shows its spire below the money counter too.
+local WHOLE_QUEUE, TALL, SPIRE = -5.6, 8, 11
 local AIM_NORTH = {
   ROLLER_COASTER = { WHOLE_QUEUE }, GROUND_FERRIS = { WHOLE_QUEUE }, RIVER_GAME = { WHOLE_QUEUE },
   WATER_DINO = { WHOLE_QUEUE }, BALLOON = { WHOLE_QUEUE }, HILL_TRACK = { WHOLE_QUEUE, TALL },
-  WHEEL = { WHOLE_QUEUE, TALL }, CINEMA = { TALL }, UpDownGame = { TALL },
+  WHEEL = { WHOLE_QUEUE, TALL }, CINEMA = { TALL }, UpDownGame = { SPIRE },
 }
 -- How far a ride is moved to the left of the screen's middle, so that a model that stands out to its right stays clear
 -- of the buttons down the right.

@@ -25,4 +25,6 @@ return {
   -- A bonus, and a share.
   unit_percent_plus = "+%1%",
   unit_percent = "%1%",
+  -- Ends a sentence that ends with a number, as a figure's bonus does; Thai writes none.
+  full_stop = ".",
 }

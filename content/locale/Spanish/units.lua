@@ -13,4 +13,5 @@ return {
   unit_revenue_bonus = "BONUS DE INGRESOS: %1 %",
   unit_percent_plus = "+%1%",
   unit_percent = "%1%",
+  full_stop = ".",
 }

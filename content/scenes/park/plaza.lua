@@ -1,4 +1,5 @@
--- The plaza behind the booths: the fountain in its mosaic, a garden corner to the west and a terrace by the cove.
+-- The plaza behind the booths: the fountain in its mosaic and a terrace by the cove. The sushi stand has the corner by
+-- the coaster (lib/layout.lua).
 local dinosaur = require "lib.dinosaur"
 local effects = require "lib.effects"
 local emitters = require "prefabs.effects.lib.emitters"
@@ -67,22 +68,9 @@ local spout = effects.define {
   },
 }
 
-local function planter(x, z, radius)
-  return lathe {
-    position = { x, 0, z }, sides = 10, paint = palette.brick,
-    { radius, 0 }, { radius, 0.4, paint = palette.cream }, { radius + 0.08, 0.55 },
-    { radius - 0.25, 0.55, paint = palette.grass }, { 0, 0.6 },
-  }
-end
-
-local GARDEN, TERRACE = { 10.5, 15.4 }, { 10.8, -9 }
+local TERRACE = { 10.8, -9 }
 local furniture = planting.of {
-  { "plants/trees/blossom", GARDEN[1], GARDEN[2], 0, 0.8, y = 0.5 },
-  { "plants/flowers/white", GARDEN[1] - 0.9, GARDEN[2] - 0.5, 0, 0.8, y = 0.5 },
-  { "plants/flowers/red", GARDEN[1] - 0.5, GARDEN[2] + 0.9, 0, 0.8, y = 0.5 },
-  { "props/furniture/bench", GARDEN[1], GARDEN[2] - 2.3, 180 },
-  { "props/furniture/bench", GARDEN[1], GARDEN[2] + 2.4, 0 },
-  { "props/furniture/signpost", 8.9, 19 }, { "props/furniture/balloons", 12, -4.3 },
+  { "props/furniture/signpost", 8.6, 20.6 }, { "props/furniture/balloons", 12, -4.3 },
   { "props/furniture/picnic_table", TERRACE[1], TERRACE[2] + 1.6, 0, 0.85 },
   { "props/parasols/red", TERRACE[1], TERRACE[2] + 1.6, 0, 0.85 },
   { "props/furniture/picnic_table", TERRACE[1] + 0.6, TERRACE[2] - 2.6, 20, 0.85 },
@@ -111,6 +99,5 @@ return object "Plaza" {
     },
     spout "Spout" { position = { -0.1, 5.35, -1.9 } },
   },
-  object "Planters" { model(Model { planter(GARDEN[1], GARDEN[2], 1.7) }, { static = true }) },
   planting.show(furniture),
 }

@@ -16,7 +16,7 @@ namespace {
 
 constexpr Vec3 kSignOffset{0, 5, 0};
 constexpr Vec3 kUnattendedBurstOffset{0, 10, 0};
-constexpr Vec3 kMoneyTextPosition{17, 6, -7};
+constexpr Vec3 kMoneyTextOffset{0, 6, 0};
 constexpr float kMoneyTextDelay = 0.25F;
 
 }  // namespace
@@ -66,7 +66,8 @@ void SushiIncome::ReceiveIncomeSushi() {
   const double amount = PayOut();
   EffectManager::Instance->ShowMoneyEffect(Position() + kSignOffset);
   HideCollectSign();
-  Master::WaitAndDo(this, kMoneyTextDelay, [amount] { MoneyEffect::Show(kMoneyTextPosition, amount); });
+  Master::WaitAndDo(this, kMoneyTextDelay,
+                    [amount, at = Position() + kMoneyTextOffset] { MoneyEffect::Show(at, amount); });
   _coAutoReceiveIncomeSushi.Stop();
   ShowStateReceiveIncomeSushi();
 }

@@ -139,8 +139,8 @@ void EpicElementDetail::SetBarWidth(float width) const { _bgFillAmountProcessRtf
 void EpicElementDetail::SetDetailDescriptionEpic(const EpicUpgradeUI& tile, int bonus) const {
   const GameInParkData* game = tile.FigureAttraction();
   if (game == nullptr) {
-    _detailTxt->SetText(fmt::format("{} <color=#12EF5E> {}</color>.", Localize(tile.epicData.description),
-                                    Localize("unit_percent", {std::to_string(bonus)})));
+    _detailTxt->SetText(fmt::format("{} <color=#12EF5E> {}</color>{}", Localize(tile.epicData.description),
+                                    Localize("unit_percent", {std::to_string(bonus)}), Localize("full_stop")));
   } else if (const std::string_view key = AttractionBonusKey(tile.epicType); !key.empty()) {
     _detailTxt->SetText(fmt::format("{} <color=#C0E54C>{}</color> <color=#27EB70> {}</color>", Localize(key),
                                     Localize(game->titleContent), Localize("unit_percent", {std::to_string(bonus)})));

@@ -22,7 +22,10 @@ class SushiIncomeTest : public ParkTest {
         },
       },
       object "Effects" { EffectManager {} },
-      object "Stand" { SushiIncome { timeShowIncomeSushi = 3.5, timeAutoReceiveIncomeSushi = 4 } })");
+      object "Stand" {
+        position = { 4, 0, -2 },
+        SushiIncome { timeShowIncomeSushi = 3.5, timeAutoReceiveIncomeSushi = 4 },
+      })");
     Frames(2);
     GameDataManager::totalMoney = 0;
     ASSERT_GT(EconomyManager::CalculatorSushiIncome(), 0);
@@ -30,10 +33,13 @@ class SushiIncomeTest : public ParkTest {
   static SushiIncome& Stand() { return Named<SushiIncome>("Stand"); }
   /// The money, in seconds of the stand's income.
   static double SecondsPaid() { return GameDataManager::totalMoney / EconomyManager::CalculatorSushiIncome(); }
-  static bool Shows(std::string_view effect) {
-    return std::ranges::any_of(TheWorld().TopObjects(),
-                               [&](const Object* it) { return it->Name() == effect && it->IsActive(); });
+  static const Object* Shown(std::string_view effect) {
+    for (const Object* it : TheWorld().TopObjects()) {
+      if (it->Name() == effect && it->IsActive()) return it;
+    }
+    return nullptr;
   }
+  static bool Shows(std::string_view effect) { return Shown(effect) != nullptr; }
 };
 
 TEST_F(SushiIncomeTest, LeftAloneItCollectsQuietlyAndStartsOver) {
@@ -61,7 +67,8 @@ TEST_F(SushiIncomeTest, ATapCollectsOnlyUnderTheSignAndCallsOffTheStandsOwnColle
   EXPECT_DOUBLE_EQ(SecondsPaid(), 5);
   EXPECT_EQ(Audio().PlayCount("get reward"), 1);
   Wait(3.3);
-  EXPECT_TRUE(Shows("moneyText"));
+  ASSERT_TRUE(Shows("moneyText"));
+  EXPECT_EQ(Shown("moneyText")->Position(), Vec3(4, 6, -2)) << "the money text rises away from the stand";
   EXPECT_FALSE(Shows("CollectMoneyFx"));
   Wait(0.4);
   EXPECT_TRUE(Shows("CollectMoneyFx"));

@@ -1,3 +1,4 @@
+#include "engine/text/localization.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/rect.h"
 #include "figures_test.h"
@@ -36,6 +37,23 @@ TEST_F(Collection, TileAndDetailShowTheStepOfTheStoredCount) {
     EXPECT_EQ(TextOf("DetailEpicGroup/LevelTxt"), it.next);
     EXPECT_EQ(TextOf("DetailEpicGroup/DetailTxt"),
               "Richer <color=#C0E54C>Ride</color> <color=#27EB70> " + it.bonus + "%</color>");
+    Tap("DetailEpicGroup/ClosePopupBtn");
+  }
+}
+
+TEST_F(Collection, AParkFiguresBonusEndsAsItsLanguageEndsASentence) {
+  files["locale/languages.lua"] = "return { tags = { English = 'en', Japanese = 'ja', Thai = 'th' } }";
+  files["locale/Japanese/figures.lua"] = "return { walk = '歩く', full_stop = '。' }";
+  files["locale/Thai/figures.lua"] = "return { walk = 'เดิน', full_stop = '' }";
+  save.values[kWalker] = 5;
+  StartScreens();
+  Open(ConstructionType::EPIC);
+  for (const auto& [language, text] : {std::pair{"English", "Walk <color=#12EF5E> 10%</color>."},
+                                       {"Japanese", "歩く <color=#12EF5E> 10%</color>。"},
+                                       {"Thai", "เดิน <color=#12EF5E> 10%</color>"}}) {
+    TheLocalization().SetLanguage(language);
+    Tap("Walker tile/Bg");
+    EXPECT_EQ(TextOf("DetailEpicGroup/DetailTxt"), text) << language;
     Tap("DetailEpicGroup/ClosePopupBtn");
   }
 }
