@@ -98,9 +98,18 @@ class DrawListBuilder::Stage {
     _list.smallCasters = &_batcher.GetSmallCasters();
     _scenery.AddVisible(_list.view, _list.scenery);
     const SunView::Move move = _sunView.Follow(_list.view, _list.light.towardsSun);
+    _casterChanges += castersChanged ? 1 : 0;
     if (move != SunView::Move::None || castersChanged || !_list.shadows) {
-      StillShadows shadows{.toClip = _sunView.Matrix(), .isUrgent = move == SunView::Move::Now || !_list.shadows};
+      StillShadows shadows{.toClip = _sunView.Matrix(),
+                           .isUrgent = move == SunView::Move::Now || !_list.shadows,
+                           .casterChanges = _casterChanges};
       _scenery.AddCasters(Frustum(shadows.toClip), shadows.casters);
+      if (_list.shadows && _list.shadows->casterChanges == _casterChanges) {
+        shadows.shiftedFrom = _list.shadows->toClip;
+        for (const MapPart& part : PartsLeftOpen(shadows.shiftedFrom, shadows.toClip)) {
+          _scenery.AddCasters(Frustum(part.toClip), shadows.openings.emplace_back(part.texels).casters);
+        }
+      }
       _list.shadows = std::make_shared<const StillShadows>(std::move(shadows));
     }
   }
@@ -111,6 +120,7 @@ class DrawListBuilder::Stage {
   Scenery _scenery;
   ModelBatcher _batcher;
   SunView _sunView;
+  std::uint64_t _casterChanges = 0;
 };
 
 DrawListBuilder::DrawListBuilder() : _stage(std::make_unique<Stage>()) {}

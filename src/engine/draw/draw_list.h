@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -20,6 +21,16 @@ struct StillShadows {
   std::vector<SceneryRun> casters;
   /// False while the shadows kept before still serve the view, so that these may be drawn over a few frames.
   bool isUrgent = true;
+  /// How often the casters had changed before these. Where two maps of the same count overlap, they hold the same.
+  std::uint64_t casterChanges = 0;
+  /// Where the map is no more than shifted from that of the shadows before, `shiftedFrom`: what it shows that that one
+  /// did not, in texels (x, y, width and height), and the casters there.
+  struct Opening {
+    glm::ivec4 texels;
+    std::vector<SceneryRun> casters;
+  };
+  Mat4 shiftedFrom{0};
+  std::vector<Opening> openings;
 };
 
 /// All that a renderer needs for one frame.

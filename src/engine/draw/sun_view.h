@@ -1,5 +1,8 @@
 #pragma once
 
+#include <optional>
+#include <vector>
+
 #include "engine/draw/view.h"
 
 namespace cove {
@@ -33,5 +36,19 @@ class SunView {
   Vec3 _center{0};
   Vec2 _halfSize{0};
 };
+
+/// A part of the shadow map: its texels (x, y, width and height from the lower left corner) and the sun's view of them
+/// alone.
+struct MapPart {
+  glm::ivec4 texels;
+  Mat4 toClip;
+};
+
+/// The whole texels by which the map of `after` lies shifted against that of `before`, when it is no more than shifted
+/// and the two overlap.
+std::optional<glm::ivec2> ShiftBetween(const Mat4& before, const Mat4& after);
+/// What the map of `after`, shifted from that of `before`, shows that `before` did not: a band along each side that it
+/// moved away from. Nothing when it is not merely shifted.
+std::vector<MapPart> PartsLeftOpen(const Mat4& before, const Mat4& after);
 
 }  // namespace cove

@@ -19,6 +19,8 @@ constexpr float kShadowSlopeGap = 2.5F;
 const Light kNoShading{.sun = Vec3{0}, .ambientBelow = Vec3{1}, .ambientAbove = Vec3{1}};
 /// How many triangles of still shadows a frame draws while it keeps the old ones in use.
 constexpr std::size_t kRenewedTriangles = 10'000;
+/// As many of those that a shifted map has newly opened, which take a smaller share.
+constexpr std::size_t kOpenedTriangles = 5'000;
 
 void BeginDepths(GLuint framebuffer) {
   glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
@@ -100,13 +102,11 @@ void WorldPass::DrawStillShadows(const DrawList& list, bool atOnce, DrawStats& s
   const bool isNew = list.shadows != _latest;
   _latest = list.shadows;
   if (!_shown || (atOnce && _latest != _shown) || (isNew && _latest->isUrgent)) {
-    _renewal.reset();
-    _shown = _latest;
-    BeginDepths(_stillShadows[_shownMap].framebuffer);
-    glClear(GL_DEPTH_BUFFER_BIT);
-    Renewal whole{_latest};
+    // Into the map not in use, which takes over at once.
+    _renewal = BeginRenewal(!atOnce && _shown);
     std::size_t all = SIZE_MAX;
-    DrawShare(whole, all, stats);
+    DrawShare(*_renewal, all, stats);
+    Swap();
     return;
   }
   // What has come to rest casts its shadow at once, if it is not too much; what has gone leaves a shadow until the
@@ -114,18 +114,56 @@ void WorldPass::DrawStillShadows(const DrawList& list, bool atOnce, DrawStats& s
   std::size_t share = 3 * kRenewedTriangles;
   if (isNew) share -= DrawAdded(*_shown, *_latest, _stillShadows[_shownMap], share, stats);
   if (!_renewal && _latest != _shown) {
-    _renewal = Renewal{_latest};
-    BeginDepths(_stillShadows[1 - _shownMap].framebuffer);
-    glClear(GL_DEPTH_BUFFER_BIT);
+    _renewal = BeginRenewal(true);
+    // The copy costs a share of its own.
+    if (_renewal->isShifted) return;
   }
   if (!_renewal) return;
+  if (_renewal->isShifted) share = std::min(share, 3 * kOpenedTriangles);
   BeginDepths(_stillShadows[1 - _shownMap].framebuffer);
   if (DrawShare(*_renewal, share, stats)) {
     DrawAdded(*_renewal->shadows, *_latest, _stillShadows[1 - _shownMap], share, stats);
-    _shownMap = 1 - _shownMap;
-    _shown = std::move(_renewal->shadows);
-    _renewal.reset();
+    Swap();
   }
+}
+
+WorldPass::Renewal WorldPass::BeginRenewal(bool shifts) {
+  Renewal renewal{_latest};
+  BeginDepths(_stillShadows[1 - _shownMap].framebuffer);
+  // The map in use is taken over where the two overlap, if they hold the same casters there; only the rest is drawn.
+  const std::optional<glm::ivec2> shift = shifts && _shown->casterChanges == _latest->casterChanges
+                                              ? ShiftBetween(_shown->toClip, _latest->toClip)
+                                              : std::nullopt;
+  glClear(GL_DEPTH_BUFFER_BIT);
+  if (!shift) {
+    renewal.areas.push_back({{0, 0, kShadowMapSize}, &_latest->casters});
+    return renewal;
+  }
+  renewal.isShifted = true;
+  const glm::ivec2 to = glm::max(*shift, 0);
+  const glm::ivec2 from = glm::max(-*shift, 0);
+  const glm::ivec2 kept = kShadowMapSize - glm::abs(*shift);
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, _stillShadows[_shownMap].framebuffer);
+  glBlitFramebuffer(from.x, from.y, from.x + kept.x, from.y + kept.y, to.x, to.y, to.x + kept.x, to.y + kept.y,
+                    GL_DEPTH_BUFFER_BIT, GL_NEAREST);
+  // The casters of what is left open are known where the shadows were shifted from those in use, else all are drawn
+  // there.
+  if (_latest->shiftedFrom == _shown->toClip) {
+    for (const StillShadows::Opening& opening : _latest->openings) {
+      renewal.areas.push_back({opening.texels, &opening.casters});
+    }
+  } else {
+    for (const MapPart& part : PartsLeftOpen(_shown->toClip, _latest->toClip)) {
+      renewal.areas.push_back({part.texels, &_latest->casters});
+    }
+  }
+  return renewal;
+}
+
+void WorldPass::Swap() {
+  _shownMap = 1 - _shownMap;
+  _shown = std::move(_renewal->shadows);
+  _renewal.reset();
 }
 
 std::size_t WorldPass::DrawAdded(const StillShadows& before, const StillShadows& after, const ShadowMap& map,
@@ -149,24 +187,33 @@ std::size_t WorldPass::DrawAdded(const StillShadows& before, const StillShadows&
 }
 
 bool WorldPass::DrawShare(Renewal& renewal, std::size_t& left, DrawStats& stats) {
-  const std::vector<SceneryRun>& runs = renewal.shadows->casters;
-  std::vector<SceneryRun> share;
-  while (renewal.run < runs.size() && left > 0) {
-    const SceneryRun& run = runs[renewal.run];
-    const std::uint32_t count = std::min<std::uint32_t>(
-        run.indexCount - renewal.drawnIndices, static_cast<std::uint32_t>(std::min<std::size_t>(left, UINT32_MAX)));
-    share.push_back({run.mesh, run.firstIndex + renewal.drawnIndices, count});
-    left -= count;
-    renewal.drawnIndices += count;
-    if (renewal.drawnIndices == run.indexCount) {
-      ++renewal.run;
-      renewal.drawnIndices = 0;
-    }
-  }
   _sceneryDepth.Use();
   _sceneryDepth.Set("toClip", renewal.shadows->toClip);
-  _meshes.Draw(share, stats);
-  return renewal.run == runs.size();
+  glEnable(GL_SCISSOR_TEST);
+  while (renewal.area < renewal.areas.size() && left > 0) {
+    const auto& [texels, runs] = renewal.areas[renewal.area];
+    std::vector<SceneryRun> share;
+    while (renewal.run < runs->size() && left > 0) {
+      const SceneryRun& run = (*runs)[renewal.run];
+      const std::uint32_t count = std::min<std::uint32_t>(
+          run.indexCount - renewal.drawnIndices, static_cast<std::uint32_t>(std::min<std::size_t>(left, UINT32_MAX)));
+      share.push_back({run.mesh, run.firstIndex + renewal.drawnIndices, count});
+      left -= count;
+      renewal.drawnIndices += count;
+      if (renewal.drawnIndices == run.indexCount) {
+        ++renewal.run;
+        renewal.drawnIndices = 0;
+      }
+    }
+    glScissor(texels.x, texels.y, texels.z, texels.w);
+    _meshes.Draw(share, stats);
+    if (renewal.run == runs->size()) {
+      ++renewal.area;
+      renewal.run = 0;
+    }
+  }
+  glDisable(GL_SCISSOR_TEST);
+  return renewal.area == renewal.areas.size();
 }
 
 void WorldPass::UseInView(const GlProgram& program, const DrawList& list) const {

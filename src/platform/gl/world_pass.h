@@ -48,6 +48,16 @@ class WorldPass {
   /// Those that are drawn over several frames.
   struct Renewal {
     std::shared_ptr<const StillShadows> shadows;
+    /// Where casters are drawn, in texels (x, y, width and height), one area after another, and which.
+    struct Area {
+      glm::ivec4 texels;
+      const std::vector<SceneryRun>* casters;
+    };
+    std::vector<Area> areas;
+    /// Taken over from the map in use, all but what is left open.
+    bool isShifted = false;
+    std::size_t area = 0;
+    /// In that area.
     std::size_t run = 0;
     /// Of that run.
     std::uint32_t drawnIndices = 0;
@@ -61,6 +71,10 @@ class WorldPass {
                         std::size_t mostIndices, DrawStats& stats);
   /// At most `left` indices, which it takes from there. False when there is more to draw.
   bool DrawShare(Renewal& renewal, std::size_t& left, DrawStats& stats);
+  /// Of the latest shadows, into the map not in use: cleared, or shifted from the one in use where it `shifts` and can.
+  Renewal BeginRenewal(bool shifts);
+  /// Puts the renewed map in use.
+  void Swap();
 
   MeshStore& _meshes;
   PoseTable _poses;

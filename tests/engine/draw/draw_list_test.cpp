@@ -3,6 +3,7 @@
 #include "engine/content/content.h"
 #include "engine/draw/camera.h"
 #include "engine/draw/model_renderer.h"
+#include "engine/draw/sun_view.h"
 #include "engine/draw/water_settings.h"
 #include "support/engine_test.h"
 
@@ -177,6 +178,42 @@ TEST_F(DrawListTest, ShadowsCoverTheViewAtEveryZoom) {
       }
     }
   }
+}
+
+TEST_F(DrawListTest, APanShiftsTheShadowsByWholeTexelsAndBringsTheCastersOfWhatTheyOpen) {
+  Show(R"(object "Row" { copies("things/crate", (function()
+    local places = {}
+    for x = -60, 60, 4 do places[#places + 1] = { position = { x, 2, 0 } } end
+    return places
+  end)(), { static = true }) })");
+  auto before = builder.Build().shadows;
+  int shifts = 0;
+  for (float x = 0; x < 40; x += 0.5F) {
+    Named("Eye").SetPosition({x, 90, 0});
+    const auto shadows = builder.Build().shadows;
+    if (shadows == before) continue;
+    EXPECT_FALSE(shadows->isUrgent);
+    const std::optional<glm::ivec2> shift = ShiftBetween(before->toClip, shadows->toClip);
+    ASSERT_TRUE(shift.has_value()) << "the depths are kept at " << x;
+    EXPECT_EQ(shadows->shiftedFrom, before->toClip);
+    ASSERT_THAT(shadows->openings, testing::SizeIs(testing::Ge(1)));
+    std::uint32_t opened = 0;
+    int openedTexels = 0;
+    for (const StillShadows::Opening& opening : shadows->openings) {
+      opened += Triangles(opening.casters);
+      openedTexels += opening.texels.z * opening.texels.w;
+    }
+    const glm::ivec2 kept = kShadowMapSize - glm::abs(*shift);
+    EXPECT_EQ(openedTexels, kShadowMapSize.x * kShadowMapSize.y - kept.x * kept.y) << "all that is not kept";
+    EXPECT_LT(opened, Triangles(shadows->casters) / 2) << "only the crates near the side that opens";
+    before = shadows;
+    shifts += opened > 0 ? 1 : 0;
+  }
+  EXPECT_GE(shifts, 2) << "that opened on crates";
+
+  Named("Row").SetLocalScale(Vec3{2});
+  Named("Eye").SetPosition({0, 90, 0});
+  EXPECT_THAT(builder.Build().shadows->openings, testing::IsEmpty()) << "what changed is drawn again whole";
 }
 
 TEST_F(DrawListTest, TheSharedMaterialsTextureRestylesSwatchesOnly) {

@@ -131,6 +131,46 @@ TEST_F(RendererTest, RenewsKeptShadowsOverSeveralFramesUsingTheOldOnesMeanwhile)
   EXPECT_THAT(PixelOf(renderer.Capture(builder.Build()), 18, 32), inSun) << "a picture waits for the new shadows";
 }
 
+TEST_F(RendererTest, ShadowsShiftedAlongAPanMatchThoseDrawnWhole) {
+  Show(R"(
+    object "Ground" { model(Model { box { size = { 300, 0.1, 300 }, paint = "808080" } }, { static = true }) },
+    object "Posts" { copies(Model { box { size = { 2, 12, 2 } } }, (function()
+      local places = {}
+      for x = -90, 90, 7 do
+        for z = -60, 60, 9 do places[#places + 1] = { position = { x, 0, z + x % 5 } } end
+      end
+      return places
+    end)(), { static = true }) })");
+  const auto window = [] {
+    std::vector<std::uint8_t> pixels(4 * kSide * kSide);
+    glReadPixels(0, 0, kSide, kSide, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+    return pixels;
+  };
+  renderer.Draw(builder.Build());
+  int opened = 0;
+  for (float at = 0; at < 30; at += 0.75F) {
+    Named("Eye").SetPosition({at, 90, -at / 2});
+    const DrawList& list = builder.Build();
+    opened += list.shadows->openings.empty() ? 0 : 1;
+    renderer.Draw(list);
+  }
+  for (int frame = 0; frame < 30; ++frame) renderer.Draw(builder.Build());
+  const std::vector<std::uint8_t> shifted = window();
+  EXPECT_GE(opened, 2);
+
+  Renderer whole;
+  whole.Draw(builder.Build());
+  const std::vector<std::uint8_t> drawnWhole = window();
+  int unlike = 0;
+  for (std::size_t i = 0; i < shifted.size(); ++i) unlike += std::abs(shifted[i] - drawnWhole[i]) > 8 ? 1 : 0;
+  EXPECT_EQ(unlike, 0);
+  int shaded = 0;
+  for (std::size_t i = 0; i < shifted.size(); i += 4) {
+    shaded += glm::distance(Vec3{shifted[i], shifted[i + 1], shifted[i + 2]}, Vec3{84, 92, 107}) < 6 ? 1 : 0;
+  }
+  EXPECT_GT(shaded, kSide * kSide / 20) << "the posts cast shadows in view";
+}
+
 TEST_F(RendererTest, BlendsAndClipsTheOverlayInOneCall) {
   const Picture redTop{SvgSource{R"(<svg width="8" height="8"><rect width="8" height="4" fill="#f00"/></svg>)"},
                        {8, 8}};
