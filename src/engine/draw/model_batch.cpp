@@ -27,11 +27,17 @@ void SmallCasters::Add(const Mesh& mesh, const Mat4& transform, std::span<const 
   const auto added = indices.insert(indices.end(), mesh.indices.begin(), mesh.indices.end());
   std::for_each(added, indices.end(), [first](std::uint32_t& index) { index += first; });
   // Each part is placed once, and each vertex then takes one product instead of two.
-  _placedParts.resize(pose.size());
-  std::ranges::transform(pose, _placedParts.begin(), [&transform](const Mat4& part) { return transform * part; });
-  for (const MeshVertex& vertex : mesh.vertices) {
-    const Mat4& placement = vertex.part < _placedParts.size() ? _placedParts[vertex.part] : transform;
-    positions.emplace_back(placement * Vec4{vertex.position, 1});
+  const Placement whole(transform);
+  _placedParts.clear();
+  for (const Mat4& part : pose) _placedParts.emplace_back(transform * part);
+  positions.resize(first + mesh.vertices.size());
+  Vec3* position = positions.data() + first;
+  const std::span vertices(mesh.vertices);
+  for (auto vertex = vertices.begin(); vertex != vertices.end();) {
+    // A copy, which the writes cannot touch, for the vertices of one part that follow each other.
+    const std::uint8_t part = vertex->part;
+    const Placement placement = part < _placedParts.size() ? _placedParts[part] : whole;
+    for (; vertex != vertices.end() && vertex->part == part; ++vertex) *position++ = placement.Apply(vertex->position);
   }
 }
 
