@@ -2,6 +2,10 @@
 
 #include <algorithm>
 
+#if defined(__SSE2__)
+#include <xmmintrin.h>
+#endif
+
 namespace cove {
 namespace {
 
@@ -37,6 +41,20 @@ void SmallCasters::Add(const Mesh& mesh, const Mat4& transform, std::span<const 
     // A copy, which the writes cannot touch, for the vertices of one part that follow each other.
     const std::uint8_t part = vertex->part;
     const Placement placement = part < _placedParts.size() ? _placedParts[part] : whole;
+#if defined(__SSE2__)
+    // The same sums, four lanes at a time. A vertex holds more than its position, and each but the last position
+    // is followed by another, into which the fourth lane spills until it is written.
+    const __m128 x = _mm_loadu_ps(&placement.x.x);
+    const __m128 y = _mm_loadu_ps(&placement.y.x);
+    const __m128 z = _mm_loadu_ps(&placement.z.x);
+    const __m128 w = _mm_loadu_ps(&placement.w.x);
+    for (; vertex != vertices.end() - 1 && vertex->part == part; ++vertex, ++position) {
+      const __m128 point = _mm_loadu_ps(&vertex->position.x);
+      const __m128 across = _mm_add_ps(_mm_mul_ps(x, _mm_shuffle_ps(point, point, 0x00)),
+                                       _mm_mul_ps(y, _mm_shuffle_ps(point, point, 0x55)));
+      _mm_storeu_ps(&position->x, _mm_add_ps(across, _mm_add_ps(_mm_mul_ps(z, _mm_shuffle_ps(point, point, 0xAA)), w)));
+    }
+#endif
     for (; vertex != vertices.end() && vertex->part == part; ++vertex) *position++ = placement.Apply(vertex->position);
   }
 }
