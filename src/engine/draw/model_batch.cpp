@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #if defined(__SSE2__)
-#include <xmmintrin.h>
+#include <emmintrin.h>
 #endif
 
 namespace cove {
@@ -28,8 +28,19 @@ std::size_t ModelBatch::RowsPerModel() const {
 
 void SmallCasters::Add(const Mesh& mesh, const Mat4& transform, std::span<const Mat4> pose) {
   const auto first = static_cast<std::uint32_t>(positions.size());
-  const auto added = indices.insert(indices.end(), mesh.indices.begin(), mesh.indices.end());
-  std::for_each(added, indices.end(), [first](std::uint32_t& index) { index += first; });
+  const std::size_t indexed = indices.size();
+  indices.resize(indexed + mesh.indices.size());
+  const std::uint32_t* from = mesh.indices.data();
+  std::uint32_t* to = indices.data() + indexed;
+  std::uint32_t* const end = indices.data() + indices.size();
+#if defined(__SSE2__)
+  const __m128i offset = _mm_set1_epi32(static_cast<int>(first));
+  for (; end - to >= 4; from += 4, to += 4) {
+    const __m128i four = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(to), _mm_add_epi32(four, offset));
+  }
+#endif
+  while (to != end) *to++ = *from++ + first;
   // Each part is placed once, and each vertex then takes one product instead of two.
   const Placement whole(transform);
   _placedParts.clear();
