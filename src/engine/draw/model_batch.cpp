@@ -2,6 +2,10 @@
 
 #include <algorithm>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace cove {
 namespace {
 
@@ -24,14 +28,45 @@ std::size_t ModelBatch::RowsPerModel() const {
 
 void SmallCasters::Add(const Mesh& mesh, const Mat4& transform, std::span<const Mat4> pose) {
   const auto first = static_cast<std::uint32_t>(positions.size());
-  const auto added = indices.insert(indices.end(), mesh.indices.begin(), mesh.indices.end());
-  std::for_each(added, indices.end(), [first](std::uint32_t& index) { index += first; });
+  const std::size_t indexed = indices.size();
+  indices.resize(indexed + mesh.indices.size());
+  const std::uint32_t* from = mesh.indices.data();
+  std::uint32_t* to = indices.data() + indexed;
+  std::uint32_t* const end = indices.data() + indices.size();
+#if defined(__SSE2__)
+  const __m128i offset = _mm_set1_epi32(static_cast<int>(first));
+  for (; end - to >= 4; from += 4, to += 4) {
+    const __m128i four = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(to), _mm_add_epi32(four, offset));
+  }
+#endif
+  while (to != end) *to++ = *from++ + first;
   // Each part is placed once, and each vertex then takes one product instead of two.
-  _placedParts.resize(pose.size());
-  std::ranges::transform(pose, _placedParts.begin(), [&transform](const Mat4& part) { return transform * part; });
-  for (const MeshVertex& vertex : mesh.vertices) {
-    const Mat4& placement = vertex.part < _placedParts.size() ? _placedParts[vertex.part] : transform;
-    positions.emplace_back(placement * Vec4{vertex.position, 1});
+  const Placement whole(transform);
+  _placedParts.clear();
+  for (const Mat4& part : pose) _placedParts.emplace_back(transform * part);
+  positions.resize(first + mesh.vertices.size());
+  Vec3* position = positions.data() + first;
+  const std::span vertices(mesh.vertices);
+  for (auto vertex = vertices.begin(); vertex != vertices.end();) {
+    // A copy, which the writes cannot touch, for the vertices of one part that follow each other.
+    const std::uint8_t part = vertex->part;
+    const Placement placement = part < _placedParts.size() ? _placedParts[part] : whole;
+#if defined(__SSE2__)
+    // The same sums, four lanes at a time. A vertex holds more than its position, and each but the last position
+    // is followed by another, into which the fourth lane spills until it is written.
+    const __m128 x = _mm_loadu_ps(&placement.x.x);
+    const __m128 y = _mm_loadu_ps(&placement.y.x);
+    const __m128 z = _mm_loadu_ps(&placement.z.x);
+    const __m128 w = _mm_loadu_ps(&placement.w.x);
+    for (; vertex != vertices.end() - 1 && vertex->part == part; ++vertex, ++position) {
+      const __m128 point = _mm_loadu_ps(&vertex->position.x);
+      const __m128 across = _mm_add_ps(_mm_mul_ps(x, _mm_shuffle_ps(point, point, 0x00)),
+                                       _mm_mul_ps(y, _mm_shuffle_ps(point, point, 0x55)));
+      _mm_storeu_ps(&position->x, _mm_add_ps(across, _mm_add_ps(_mm_mul_ps(z, _mm_shuffle_ps(point, point, 0xAA)), w)));
+    }
+#endif
+    for (; vertex != vertices.end() && vertex->part == part; ++vertex) *position++ = placement.Apply(vertex->position);
   }
 }
 

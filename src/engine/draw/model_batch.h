@@ -45,7 +45,18 @@ struct SmallCasters {
   std::vector<std::uint32_t> indices;
 
  private:
-  std::vector<Mat4> _placedParts;
+  /// A matrix that places points, summing the products as a matrix does with a point at 1 in w.
+  struct Placement {
+    explicit Placement(const Mat4& matrix) : x(matrix[0]), y(matrix[1]), z(matrix[2]), w(matrix[3]) {}
+    Vec3 Apply(Vec3 point) const { return (x * point.x + y * point.y) + (z * point.z + w); }
+
+    Vec4 x;
+    Vec4 y;
+    Vec4 z;
+    Vec4 w;
+  };
+
+  std::vector<Placement> _placedParts;
 };
 
 }  // namespace cove

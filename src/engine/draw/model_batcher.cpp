@@ -87,6 +87,13 @@ std::size_t ModelBatcher::Finish(std::vector<const ModelBatch*>& batches) {
   return static_cast<std::size_t>(std::ranges::count_if(batches, IsFewOfAKind));
 }
 
+bool ModelBatcher::MayShow(const Mesh& mesh, const Sphere& places, float largestScale) const {
+  // As `Shows` reaches from a place, for a model that casts no shadow of its own.
+  const Vec3 middle = (mesh.bounds.min + mesh.bounds.max) / 2.0F;
+  const float reach = glm::length(middle) + glm::length(mesh.bounds.max - mesh.bounds.min) / 2 * kRoomForClips;
+  return _frustum.Touches({places.center, places.radius + largestScale * reach});
+}
+
 bool ModelBatcher::Shows(const Mesh& mesh, const Pose& pose, bool castsShadow) const {
   Sphere sphere = Sphere::Around(mesh.bounds, pose);
   if (mesh.indices.empty() || sphere.radius == 0) return false;

@@ -18,6 +18,7 @@ class ModelBatcher final : public ModelSink {
   void Begin(const View& view, Vec3 towardsSun);
   void Add(const ModelRenderer& renderer);
   void Add(const Mesh& mesh, const Pose& pose, Color tint, Shader shader) override;
+  bool MayShow(const Mesh& mesh, const Sphere& places, float largestScale) const override;
   /// In the order of drawing; good until the next `Begin`. Those of few models come first, by shader and winding, so
   /// that each such group can share a call (`DrawList::fewOfAKind`); gives how many there are.
   std::size_t Finish(std::vector<const ModelBatch*>& batches);

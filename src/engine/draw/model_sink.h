@@ -2,6 +2,7 @@
 
 #include "engine/draw/material.h"
 #include "engine/draw/mesh.h"
+#include "engine/draw/view.h"
 
 namespace cove {
 
@@ -10,6 +11,9 @@ class ModelSink {
  public:
   /// The mesh lives as long as the engine. An alpha below 1 makes the model see-through.
   virtual void Add(const Mesh& mesh, const Pose& pose, Color tint, Shader shader) = 0;
+  /// False when none of the models of `mesh` that are placed within `places`, scaled by at most `largestScale`, would
+  /// be shown, so that they need not be added.
+  virtual bool MayShow(const Mesh& /*mesh*/, const Sphere& /*places*/, float /*largestScale*/) const { return true; }
 
  protected:
   ~ModelSink() = default;

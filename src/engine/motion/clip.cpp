@@ -14,6 +14,14 @@ constexpr double kFullTurn = 360;
 /// Keeps a clip that does not loop on its last key, where a whole cycle would wrap to the first.
 constexpr double kJustBeforeTheEnd = 1 - 1e-6;
 
+/// As `FromEuler`, with no turns worked out about the axes that a track leaves alone, as most do.
+Quat Turn(Vec3 degrees) {
+  if (degrees.y == 0 && degrees.z == 0) return glm::angleAxis(glm::radians(degrees.x), kRight);
+  if (degrees.x == 0 && degrees.z == 0) return glm::angleAxis(glm::radians(degrees.y), kUp);
+  if (degrees.x == 0 && degrees.y == 0) return glm::angleAxis(glm::radians(degrees.z), kForward);
+  return FromEuler(degrees);
+}
+
 }  // namespace
 
 void Track::Describe(Fields& fields) {
@@ -74,7 +82,7 @@ void Track::Apply(double cycles, Pose& pose) const {
   const Vec3 value = ValueAt(cycles);
   switch (_channel) {
     case Channel::Rotation:
-      pose.rotation *= FromEuler(value);
+      pose.rotation *= Turn(value);
       break;
     case Channel::Position:
       pose.position += value;

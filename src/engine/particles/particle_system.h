@@ -1,10 +1,12 @@
 #pragma once
 
 #include <deque>
+#include <optional>
 #include <vector>
 
 #include "engine/core/routine.h"
 #include "engine/draw/model_sink.h"
+#include "engine/draw/view.h"
 #include "engine/particles/emitter.h"
 #include "engine/widgets/graphic.h"
 
@@ -52,6 +54,11 @@ class ParticleSystem final : public Graphic {
   float LongestLife() const;
   void ForEachParticle(std::size_t emitter, const Visit& visit) const;
   Vec3 PlaceInWorld(const Emitter& emitter, const Particle& particle, const View& view) const;
+  /// Holds every place in the world that a particle of `emitter` may be at now, and `sizes` times its size around
+  /// it; none for an effect that fills the view.
+  std::optional<Sphere> Reach(const Emitter& emitter, float sizes) const;
+  /// The most by which the size of a particle of `emitter` is multiplied in the world.
+  float LargestScale(const Emitter& emitter) const;
   Routine LeaveFootprints();
   Vec3 PositionAt(double time) const;
 

@@ -74,5 +74,24 @@ TEST_F(Particles, FollowTheObjectAndTheGameClockUnlessToldOtherwise) {
   }
 }
 
+TEST_F(Particles, AreSeenWhereverTheyFlyFromOutOfView) {
+  // The view reaches 500 to each side. Particles that fly in from beyond it, or that stay in it as the effect moves
+  // on, are seen.
+  const std::pair<std::string, Vec3> cases[] = {
+      {R"(emitter { sprite = "dot", burst = 1, life = 9, speed = 300, direction = { -1, 0, 0 } })", {700, 0, 0}},
+      {R"(emitter { sprite = "dot", burst = 1, life = 9, gravity = 200 })", {0, 600, 0}},
+      {R"(emitter { sprite = "dot", burst = 1, life = 9, size = 300, offset = { -150, 0, 0 } })", {800, 0, 0}},
+      {R"(worldSpace = true, emitter { sprite = "dot", burst = 1, life = 9 })", {0, 0, 0}},
+  };
+  for (const auto& [fields, start] : cases) {
+    StartWith(fields);
+    Named("Fx").SetPosition(start);
+    Wait(0.1);
+    if (fields.starts_with("worldSpace")) Named("Fx").SetPosition({5000, 0, 0});
+    Wait(1.2);
+    EXPECT_EQ(Seen().size(), 1) << fields;
+  }
+}
+
 }  // namespace
 }  // namespace cove

@@ -1,5 +1,6 @@
 #include "engine/text/text.h"
 
+#include "engine/text/distance_field.h"
 #include "engine/text/fonts.h"
 #include "engine/text/markup.h"
 #include "engine/text/text_layout.h"
@@ -90,6 +91,54 @@ TEST_F(Writing, GlyphDistanceRisesEvenlyIntoTheStroke) {
   const auto row = std::span(field.distances).subspan(static_cast<std::size_t>(field.height / 2) * field.width);
   EXPECT_LT(row[0], 16);
   for (int x = 2; x <= 11; ++x) EXPECT_NEAR(row[x] - row[x - 1], 128 / DistanceField::kReach, 3) << x;
+}
+
+TEST(DistanceFields, AreTheDistancesToTheNearestPointOfTheOutline) {
+  // Two overlapping discs, with soft edges, and a hole: columns and rows that cross the outline several times.
+  constexpr int kOversampling = 3;
+  constexpr int kSize = 30 * kOversampling;
+  std::vector<std::uint8_t> coverage(kSize * kSize);
+  const auto inside = [](Vec2 at, Vec2 center, float radius) { return radius + 0.5F - glm::distance(at, center); };
+  for (int y = 0; y < kSize; ++y) {
+    for (int x = 0; x < kSize; ++x) {
+      const Vec2 at(x, y);
+      const float depth =
+          std::min(std::max(inside(at, {40, 45}, 14), inside(at, {52, 40}, 11)), -inside(at, {44, 46}, 4));
+      coverage[y * kSize + x] = static_cast<std::uint8_t>(std::clamp(depth, 0.0F, 1.0F) * 255);
+    }
+  }
+  const DistanceField field = MakeDistanceField(coverage, kSize, kSize, kOversampling);
+  ASSERT_EQ(field.width, kSize / kOversampling);
+  ASSERT_EQ(field.distances.size(), static_cast<std::size_t>(field.width * field.height));
+
+  // The outline runs between unlike neighbours, through the one that is nearer to half covered; each pixel is as far
+  // from it as from the nearest such pixel, found here by looking at all of them.
+  const auto isInside = [&](int at) { return coverage[at] > 127; };
+  std::vector<std::pair<Vec2, float>> outline;
+  for (int at = 0; at < kSize * (kSize - 1); ++at) {
+    for (const int next : {at + 1, at + kSize}) {
+      if (isInside(at) == isInside(next)) continue;
+      const int edge = (coverage[at] + coverage[next] > 255) == isInside(at) ? next : at;
+      outline.emplace_back(Vec2(edge % kSize, edge / kSize), coverage[edge] / 255.0F - 0.5F);
+    }
+  }
+  int worst = 0;
+  for (int y = 0; y < field.height; ++y) {
+    for (int x = 0; x < field.width; ++x) {
+      float sum = 0;
+      for (int at : {0, 1, 2, kSize, kSize + 1, kSize + 2, 2 * kSize, 2 * kSize + 1, 2 * kSize + 2}) {
+        at += y * kOversampling * kSize + x * kOversampling;
+        const Vec2 pixel(at % kSize, at / kSize);
+        const auto nearest =
+            std::ranges::min_element(outline, {}, [&](const auto& point) { return glm::distance(pixel, point.first); });
+        sum += nearest->second + glm::distance(pixel, nearest->first) * (isInside(at) ? 1.0F : -1.0F);
+      }
+      const float expected = std::clamp(128 + sum * 127.5F / DistanceField::kReach / 27, 0.0F, 255.0F);
+      worst = std::max(worst, std::abs(field.distances[y * field.width + x] - static_cast<int>(expected)));
+    }
+  }
+  // Where two points of the outline are as near, either may give its depth, which is within half a pixel.
+  EXPECT_LE(worst, 6);
 }
 
 }  // namespace
