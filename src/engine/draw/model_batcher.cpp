@@ -51,6 +51,7 @@ void ModelBatcher::Begin(const View& view, Vec3 towardsSun) {
   _isCloseUp = view.HalfHeightAt(view.eye.y) <= kLargestCloseUp;
   _pixelsPerUnit = DetailStep(view.screenSize.y / (2 * view.HalfHeightAt(view.eye.y)));
   _used = 0;
+  _batchOf.clear();
   _smallCasters.positions.clear();
   _smallCasters.indices.clear();
 }
@@ -94,6 +95,16 @@ bool ModelBatcher::MayShow(const Mesh& mesh, const Sphere& places, float largest
   return _frustum.Touches({places.center, places.radius + largestScale * reach});
 }
 
+std::size_t ModelBatcher::LookHash::operator()(const ModelBatch::Look& look) const {
+  const std::size_t flags = static_cast<std::size_t>(look.shader) | std::size_t{look.castsShadow} << 2 |
+                            std::size_t{look.seeThrough} << 3 | std::size_t{look.mirrored} << 4;
+  std::size_t hash = std::hash<const void*>{}(look.mesh);
+  for (const std::size_t more : {std::hash<const void*>{}(look.texture), std::hash<const void*>{}(look.water), flags}) {
+    hash ^= more + 0x9e3779b97f4a7c15ULL + (hash << 6) + (hash >> 2);
+  }
+  return hash;
+}
+
 bool ModelBatcher::Shows(const Mesh& mesh, const Pose& pose, bool castsShadow) const {
   Sphere sphere = Sphere::Around(mesh.bounds, pose);
   if (mesh.indices.empty() || sphere.radius == 0) return false;
@@ -118,9 +129,9 @@ void ModelBatcher::Put(ModelBatch::Look look, const Pose& pose, std::span<const 
     if (!Shows(*look.mesh, pose, false)) return;
   }
 
-  std::size_t index = 0;
-  while (index < _used && _batches[index].look != look) ++index;
-  if (index == _used) {
+  const auto [found, isNew] = _batchOf.try_emplace(look, _used);
+  const std::size_t index = found->second;
+  if (isNew) {
     _batches.resize(std::max(_batches.size(), ++_used));
     _batches[index].look = look;
     _batches[index].rows.clear();

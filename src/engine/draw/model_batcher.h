@@ -42,9 +42,15 @@ class ModelBatcher final : public ModelSink {
   /// On screen, at the zoom's detail step.
   float _pixelsPerUnit = 1;
   const Texture* _sharedTexture = nullptr;
+  struct LookHash {
+    std::size_t operator()(const ModelBatch::Look& look) const;
+  };
+
   /// The first `_used` are this frame's; the others keep their memory for later frames.
   std::vector<ModelBatch> _batches;
   std::size_t _used = 0;
+  /// Where this frame's batch of each look is.
+  std::unordered_map<ModelBatch::Look, std::size_t, LookHash> _batchOf;
   SmallCasters _smallCasters;
   std::vector<Mat4> _parts;
   std::unordered_map<const Mesh*, Mesh> _coarseMeshes;
