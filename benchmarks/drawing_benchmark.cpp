@@ -1,4 +1,3 @@
-#include <map>
 #include <span>
 
 #include <GLES3/gl3.h>
@@ -162,15 +161,17 @@ class DrawnPark {
     const auto indicesOf = [](const ModelBatch* batch) {
       return batch->look.mesh->indices.size() * batch->ModelCount();
     };
-    // Those that share calls: one for each shader and winding, and one for the shadows of each winding.
-    std::map<std::pair<Shader, bool>, std::size_t> shared;
-    std::map<bool, std::size_t> sharedShadows;
-    for (const ModelBatch* batch : std::span(list.models).first(list.fewOfAKind)) {
-      shared[{batch->look.shader, batch->look.mirrored}] += indicesOf(batch);
-      if (batch->look.castsShadow) sharedShadows[batch->look.mirrored] += indicesOf(batch);
-    }
-    for (const auto& [look, indices] : shared) count(indices);
-    for (const auto& [mirrored, indices] : sharedShadows) count(indices);
+    // Those that share calls, and one more for the shadows of any among them that cast one.
+    ForEachSharedCall(std::span(list.models).first(list.fewOfAKind), [&](std::span<const ModelBatch* const> batches) {
+      std::size_t indices = 0;
+      std::size_t casting = 0;
+      for (const ModelBatch* batch : batches) {
+        indices += indicesOf(batch);
+        if (batch->look.castsShadow) casting += indicesOf(batch);
+      }
+      count(indices);
+      if (casting > 0) count(casting);
+    });
     for (const ModelBatch* batch : std::span(list.models).subspan(list.fewOfAKind)) {
       count(indicesOf(batch));
       if (batch->look.castsShadow) count(indicesOf(batch));

@@ -26,6 +26,19 @@ std::size_t ModelBatch::RowsPerModel() const {
   return 1 + kRowsPerPart * std::max<std::size_t>(look.mesh->parts.size(), 1);
 }
 
+void ForEachSharedCall(std::span<const ModelBatch* const> batches,
+                       const std::function<void(std::span<const ModelBatch* const>)>& draw) {
+  while (!batches.empty()) {
+    const ModelBatch::Look& look = batches.front()->look;
+    const auto end = std::ranges::find_if(batches, [&look](const ModelBatch* batch) {
+      return batch->look.shader != look.shader || batch->look.mirrored != look.mirrored;
+    });
+    const auto count = static_cast<std::size_t>(end - batches.begin());
+    draw(batches.first(count));
+    batches = batches.subspan(count);
+  }
+}
+
 void SmallCasters::Add(const Mesh& mesh, const Mat4& transform, std::span<const Mat4> pose) {
   const auto first = static_cast<std::uint32_t>(positions.size());
   const std::size_t indexed = indices.size();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <span>
 #include <vector>
 
@@ -35,6 +36,11 @@ struct ModelBatch {
   /// For each model its tint, then the top three rows of each part's matrix.
   std::vector<Vec4> rows;
 };
+
+/// Calls `draw` with each stretch of `batches`, which are sorted by shader and winding, that shares a call: those of
+/// one shader and winding.
+void ForEachSharedCall(std::span<const ModelBatch* const> batches,
+                       const std::function<void(std::span<const ModelBatch* const>)>& draw);
 
 /// What casts the shadows of all small models in one call: coarse copies of them, already posed and placed.
 struct SmallCasters {

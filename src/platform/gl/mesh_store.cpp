@@ -66,10 +66,6 @@ std::size_t SharedMeshes::CopyOf(const ModelBatch& batch, std::size_t model) {
   return found->second;
 }
 
-int SharedMeshes::FirstRowOf(const ModelBatch& batch, std::size_t model) {
-  return _copies[CopyOf(batch, model)].firstRow;
-}
-
 void SharedMeshes::Upload() {
   if (_uploaded == _vertices.size()) return;
   constexpr std::size_t kStride = sizeof(Vertex);
@@ -92,27 +88,21 @@ void SharedMeshes::Upload() {
   _uploaded = _vertices.size();
 }
 
-void SharedMeshes::Draw(std::span<const ModelBatch* const> batches, bool castersOnly, DrawStats& stats) {
-  if (batches.empty()) return;
-  _wanted.clear();
-  for (const ModelBatch* batch : batches) {
-    if (castersOnly && !batch->look.castsShadow) continue;
-    for (std::size_t model = 0; model < batch->ModelCount(); ++model) _wanted.push_back(CopyOf(*batch, model));
-  }
-  if (_wanted.empty()) return;
+void SharedMeshes::Draw(std::span<const std::size_t> copies, const ModelBatch::Look& look, bool castersOnly,
+                        DrawStats& stats) {
+  if (copies.empty()) return;
   Upload();
-  const ModelBatch::Look& look = batches.front()->look;
   Call& call = _calls[{castersOnly, look.shader, look.mirrored}];
   glBindVertexArray(_layout);
-  if (call.copies != _wanted) {
-    call.copies = _wanted;
-    std::vector<std::uint32_t> indices;
-    for (const std::size_t copy : _wanted) {
+  if (!std::ranges::equal(call.copies, copies)) {
+    call.copies.assign(copies.begin(), copies.end());
+    _joined.clear();
+    for (const std::size_t copy : copies) {
       const auto first = _indices.begin() + _copies[copy].firstIndex;
-      indices.insert(indices.end(), first, first + _copies[copy].indexCount);
+      _joined.insert(_joined.end(), first, first + _copies[copy].indexCount);
     }
-    call.indexCount = indices.size();
-    FillBuffer<std::uint32_t>(GL_ELEMENT_ARRAY_BUFFER, call.indices, indices, GL_DYNAMIC_DRAW);
+    call.indexCount = _joined.size();
+    FillBuffer<std::uint32_t>(GL_ELEMENT_ARRAY_BUFFER, call.indices, _joined, GL_DYNAMIC_DRAW);
   } else {
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, call.indices);
   }
@@ -130,10 +120,15 @@ void PoseTable::Fill(std::span<const ModelBatch* const> batches, std::size_t sha
   }
   _firstSharedRow = static_cast<int>(_rows.size());
   SharedMeshes& sharedMeshes = _meshes.Shared();
+  _sharedCopies.clear();
+  _firstCopies.clear();
   for (const ModelBatch* batch : batches.first(shared)) {
+    _firstCopies.emplace_back(batch, _sharedCopies.size());
     const std::size_t rowsPerModel = batch->RowsPerModel();
     for (std::size_t model = 0; model < batch->ModelCount(); ++model) {
-      const auto first = static_cast<std::size_t>(_firstSharedRow + sharedMeshes.FirstRowOf(*batch, model));
+      const std::size_t copy = sharedMeshes.CopyOf(*batch, model);
+      _sharedCopies.push_back(copy);
+      const auto first = static_cast<std::size_t>(_firstSharedRow + sharedMeshes.FirstRowOf(copy));
       if (_rows.size() < first + rowsPerModel) _rows.resize(first + rowsPerModel);
       std::copy_n(batch->rows.begin() + static_cast<std::ptrdiff_t>(model * rowsPerModel), rowsPerModel,
                   _rows.begin() + static_cast<std::ptrdiff_t>(first));
@@ -152,11 +147,19 @@ void PoseTable::Fill(std::span<const ModelBatch* const> batches, std::size_t sha
 }
 
 void PoseTable::DrawShared(std::span<const ModelBatch* const> batches, bool castersOnly, const GlProgram& program,
-                           DrawStats& stats) const {
+                           DrawStats& stats) {
+  if (batches.empty()) return;
+  // The copies that `Fill` found, batch after batch in the same order.
+  auto entry = std::ranges::find(_firstCopies, batches.front(), &std::pair<const ModelBatch*, std::size_t>::first);
+  _drawnCopies.clear();
+  for (const ModelBatch* batch : batches) {
+    const auto copies = std::span(_sharedCopies).subspan(entry++->second, batch->ModelCount());
+    if (!castersOnly || batch->look.castsShadow) _drawnCopies.insert(_drawnCopies.end(), copies.begin(), copies.end());
+  }
   program.Set("firstRow", _firstSharedRow);
   program.Set("rowsPerModel", 0);
   BindTexture(TextureUnit::Rows, _texture);
-  _meshes.Shared().Draw(batches, castersOnly, stats);
+  _meshes.Shared().Draw(_drawnCopies, batches.front()->look, castersOnly, stats);
 }
 
 void PoseTable::Draw(const ModelBatch& batch, const GlProgram& program, DrawStats& stats) const {

@@ -18,13 +18,13 @@ namespace cove {
 /// of the batches that are drawn alone.
 class SharedMeshes {
  public:
-  /// Where the rows of a batch's `model`th model go, counted from the first shared row. Adds its copy if it is new.
-  int FirstRowOf(const ModelBatch& batch, std::size_t model);
-  /// Of all copies so far.
-  int RowCount() const { return _rowCount; }
-  /// All models of the batches, or only those that cast shadows, in one call of the program in use. The batches have
-  /// one winding, and their rows are in place.
-  void Draw(std::span<const ModelBatch* const> batches, bool castersOnly, DrawStats& stats);
+  /// The copy of the mesh for a batch's `model`th model, which is added if it is new.
+  std::size_t CopyOf(const ModelBatch& batch, std::size_t model);
+  /// Where the rows of a copy's model go, counted from the first shared row.
+  int FirstRowOf(std::size_t copy) const { return _copies[copy].firstRow; }
+  /// Those copies, of models of one shader and winding whose rows are in place, in one call of the program in use.
+  /// `castersOnly` tells the shadows' call from the other.
+  void Draw(std::span<const std::size_t> copies, const ModelBatch::Look& look, bool castersOnly, DrawStats& stats);
 
  private:
   struct Vertex {
@@ -43,7 +43,6 @@ class SharedMeshes {
     std::size_t indexCount = 0;
   };
 
-  std::size_t CopyOf(const ModelBatch& batch, std::size_t model);
   void Upload();
 
   std::map<std::tuple<const Mesh*, const Texture*, Shader, bool, bool, std::size_t>, std::size_t> _found;
@@ -56,7 +55,7 @@ class SharedMeshes {
   std::size_t _uploaded = 0;
   std::size_t _capacity = 0;
   std::map<std::tuple<bool, Shader, bool>, Call> _calls;
-  std::vector<std::size_t> _wanted;
+  std::vector<std::uint32_t> _joined;
 };
 
 /// The meshes that the GPU has been given. Models stay for good; scenery stays as long as the draw lists keep it.
@@ -96,7 +95,7 @@ class PoseTable {
   /// Of the shared batches that it was filled with, all those of each shader and winding in one call, or only the
   /// models that cast shadows.
   void DrawShared(std::span<const ModelBatch* const> batches, bool castersOnly, const GlProgram& program,
-                  DrawStats& stats) const;
+                  DrawStats& stats);
 
  private:
   MeshStore& _meshes;
@@ -105,6 +104,10 @@ class PoseTable {
   int _firstSharedRow = 0;
   std::vector<Vec4> _rows;
   std::vector<std::pair<const ModelBatch*, int>> _firstRows;
+  /// The copies of the shared batches' models, and where each batch's begin.
+  std::vector<std::size_t> _sharedCopies;
+  std::vector<std::pair<const ModelBatch*, std::size_t>> _firstCopies;
+  std::vector<std::size_t> _drawnCopies;
 };
 
 }  // namespace cove

@@ -1,7 +1,6 @@
 #include "platform/gl/world_pass.h"
 
 #include <algorithm>
-#include <functional>
 #include <span>
 
 #include <glm/gtc/matrix_transform.hpp>
@@ -50,21 +49,6 @@ void SetWater(const GlProgram& program, const DrawList& list, const ModelBatch::
   program.Set("foamWidth", water.foamWidth);
   program.Set("waveSize", water.waveSize);
   program.Set("glints", water.glints);
-}
-
-/// Each stretch of batches that have one shader and winding.
-void ForEachSharedCall(std::span<const ModelBatch* const> batches,
-                       const std::function<void(std::span<const ModelBatch* const>)>& draw) {
-  const auto same = [](const ModelBatch* a, const ModelBatch* b) {
-    return a->look.shader == b->look.shader && a->look.mirrored == b->look.mirrored;
-  };
-  while (!batches.empty()) {
-    const auto end =
-        std::ranges::find_if_not(batches, [&](const ModelBatch* batch) { return same(batch, batches[0]); });
-    const auto count = static_cast<std::size_t>(end - batches.begin());
-    draw(batches.first(count));
-    batches = batches.subspan(count);
-  }
 }
 
 }  // namespace
