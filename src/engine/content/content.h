@@ -46,6 +46,15 @@ class Content : public Service<Content> {
   }
   /// The asset that a table describes, read on the first request.
   Asset& AssetOf(const Field& field);
+  /// Those of that class that have been read; after `Check`, all there are.
+  template <std::derived_from<Asset> T>
+  std::vector<const T*> AssetsOfClass() const {
+    std::vector<const T*> found;
+    for (const auto& [table, asset] : _assets) {
+      if (const T* wanted = dynamic_cast<const T*>(asset.get())) found.push_back(wanted);
+    }
+    return found;
+  }
   /// Every table that was made by the constructor `kind`, nested ones included, in the order of loading.
   std::vector<const Table*> TablesOfKind(std::string_view kind) const;
 

@@ -4,6 +4,7 @@
 
 #include "engine/core/clock.h"
 #include "engine/draw/camera.h"
+#include "engine/draw/meshes_ahead.h"
 #include "engine/draw/model_batcher.h"
 #include "engine/draw/model_renderer.h"
 #include "engine/draw/preview.h"
@@ -32,6 +33,7 @@ bool CanBeMerged(const ModelRenderer& renderer) {
 class DrawListBuilder::Stage {
  public:
   const DrawList& Build() {
+    _meshesAhead.Start();
     const Camera* camera = Camera::Main();
     if (camera == nullptr) {
       Begin({.screenSize = Input().ScreenSize()}, kBlack);
@@ -121,6 +123,7 @@ class DrawListBuilder::Stage {
   ModelBatcher _batcher;
   SunView _sunView;
   std::uint64_t _casterChanges = 0;
+  MeshesAhead _meshesAhead;
 };
 
 DrawListBuilder::DrawListBuilder() : _stage(std::make_unique<Stage>()) {}

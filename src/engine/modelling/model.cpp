@@ -35,11 +35,10 @@ void Model::Describe(Fields& fields) {
 }
 
 const Mesh& Model::GetMesh() const {
-  if (!_built) {
+  std::call_once(_built, [this] {
     _shapes->Build(_mesh, {});
     _mesh.bounds = BoundsOf(_mesh.vertices);
-    _built = true;
-  }
+  });
   return _mesh;
 }
 

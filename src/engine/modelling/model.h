@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <mutex>
 #include <string_view>
 
 #include "engine/content/asset.h"
@@ -21,7 +22,8 @@ class Model final : public Asset {
 
   void Describe(Fields& fields) override;
 
-  /// Stays where it is, unchanged, for as long as the model lives.
+  /// Stays where it is, unchanged, for as long as the model lives. Built by whichever thread asks first, while others
+  /// that ask wait for it.
   const Mesh& GetMesh() const;
   /// For using this model inside another.
   const Shape& Shapes() const { return *_shapes; }
@@ -31,7 +33,7 @@ class Model final : public Asset {
  private:
   std::unique_ptr<Shape> _shapes;
   mutable Mesh _mesh;
-  mutable bool _built = false;
+  mutable std::once_flag _built;
 };
 
 }  // namespace cove

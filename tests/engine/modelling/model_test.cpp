@@ -1,9 +1,12 @@
 #include "engine/modelling/model.h"
 
 #include <cmath>
+#include <thread>
+#include <vector>
 
 #include "engine/content/content.h"
 #include "engine/draw/material.h"
+#include "engine/draw/meshes_ahead.h"
 #include "engine/modelling/water.h"
 #include "engine/motion/spline.h"
 #include "support/engine_test.h"
@@ -93,6 +96,25 @@ TEST_F(ModelTest, PartsNestMirrorAndShareALoft) {
     const Vec3 at = vertex.position;
     EXPECT_EQ(mesh.parts[vertex.part].name, at.x > 1.1F ? "legR" : at.x < -1.1F ? "legL" : at.z > 4 ? "neck" : "body");
   }
+}
+
+TEST_F(ModelTest, AMeshIsBuiltOnceWhateverThreadsAskForIt) {
+  const std::string lathe = "lathe { sides = 24, { 1, 0 }, { 0.5, 1 }, { 1, 2 }, { 0, 3 } }";
+  const std::size_t oneLathe = MeshOf(lathe).indices.size();
+  Describe("each({ 0, 1, 2, 3, 4, 5, 6, 7 }, function(i) return group { position = { i, 0, 0 }, " + lathe + " } end)");
+  Start();
+  const Model& model = *Content::Current().FindAsset<Model>("test");
+  MeshesAhead ahead;
+  ahead.Start();
+  std::vector<const Mesh*> meshes(8);
+  {
+    std::vector<std::jthread> askers;
+    for (const Mesh*& mesh : meshes) askers.emplace_back([&mesh, &model] { mesh = &model.GetMesh(); });
+  }
+  ahead.Wait();
+  // Built twice, it would hold its triangles twice or more.
+  EXPECT_EQ(model.GetMesh().indices.size(), 8 * oneLathe);
+  for (const Mesh* mesh : meshes) EXPECT_EQ(mesh, &model.GetMesh());
 }
 
 TEST_F(ModelTest, EachFaceHasItsOwnPaint) {
