@@ -49,6 +49,8 @@ class DrawListBuilder::Stage {
     const bool castersChanged = UpdateScenery();
     BatchMoving();
     AddParticleModels(_batcher);
+    // The models' matrices and small shadows are worked out by helpers while the overlay is painted.
+    _batcher.StartPosing();
     PaintWorldParticles(_list.overlay, _list.view);
     PaintCanvases(_list.overlay);
     FinishWorld(castersChanged);

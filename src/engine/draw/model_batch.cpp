@@ -13,12 +13,21 @@ constexpr std::size_t kRowsPerPart = 3;
 
 }  // namespace
 
-void ModelBatch::Add(const Mat4& transform, std::span<const Mat4> pose, Color tint) {
+std::size_t ModelBatch::Reserve() {
+  const std::size_t at = rows.size();
+  rows.resize(at + RowsPerModel());
+  return at;
+}
+
+void ModelBatch::Write(std::size_t at, const Mat4& transform, std::span<const Mat4> pose, Color tint) {
   const std::size_t parts = RowsPerModel() / kRowsPerPart;
-  rows.emplace_back(tint.r, tint.g, tint.b, tint.a);
+  Vec4* row = rows.data() + at;
+  *row++ = {tint.r, tint.g, tint.b, tint.a};
   for (std::size_t part = 0; part < parts; ++part) {
     const Mat4 matrix = glm::transpose(part < pose.size() ? transform * pose[part] : transform);
-    rows.insert(rows.end(), {matrix[0], matrix[1], matrix[2]});
+    *row++ = matrix[0];
+    *row++ = matrix[1];
+    *row++ = matrix[2];
   }
 }
 
@@ -39,13 +48,18 @@ void ForEachSharedCall(std::span<const ModelBatch* const> batches,
   }
 }
 
-void SmallCasters::Add(const Mesh& mesh, const Mat4& transform, std::span<const Mat4> pose) {
-  const auto first = static_cast<std::uint32_t>(positions.size());
-  const std::size_t indexed = indices.size();
-  indices.resize(indexed + mesh.indices.size());
+SmallCasters::Room SmallCasters::Reserve(const Mesh& mesh) {
+  const Room room{.vertex = positions.size(), .index = indices.size()};
+  positions.resize(room.vertex + mesh.vertices.size());
+  indices.resize(room.index + mesh.indices.size());
+  return room;
+}
+
+void SmallCasters::Place(Room room, const Mesh& mesh, const Mat4& transform, std::span<const Mat4> pose) {
+  const auto first = static_cast<std::uint32_t>(room.vertex);
   const std::uint32_t* from = mesh.indices.data();
-  std::uint32_t* to = indices.data() + indexed;
-  std::uint32_t* const end = indices.data() + indices.size();
+  std::uint32_t* to = indices.data() + room.index;
+  std::uint32_t* const end = to + mesh.indices.size();
 #if defined(__SSE2__)
   const __m128i offset = _mm_set1_epi32(static_cast<int>(first));
   for (; end - to >= 4; from += 4, to += 4) {
@@ -56,15 +70,15 @@ void SmallCasters::Add(const Mesh& mesh, const Mat4& transform, std::span<const 
   while (to != end) *to++ = *from++ + first;
   // Each part is placed once, and each vertex then takes one product instead of two.
   const Placement whole(transform);
-  _placedParts.clear();
-  for (const Mat4& part : pose) _placedParts.emplace_back(transform * part);
-  positions.resize(first + mesh.vertices.size());
+  thread_local std::vector<Placement> placedParts;
+  placedParts.clear();
+  for (const Mat4& part : pose) placedParts.emplace_back(transform * part);
   Vec3* position = positions.data() + first;
   const std::span vertices(mesh.vertices);
   for (auto vertex = vertices.begin(); vertex != vertices.end();) {
     // A copy, which the writes cannot touch, for the vertices of one part that follow each other.
     const std::uint8_t part = vertex->part;
-    const Placement placement = part < _placedParts.size() ? _placedParts[part] : whole;
+    const Placement placement = part < placedParts.size() ? placedParts[part] : whole;
 #if defined(__SSE2__)
     // The same sums, four lanes at a time. A vertex holds more than its position, and each but the last position
     // is followed by another, into which the fourth lane spills until it is written.

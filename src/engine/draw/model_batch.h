@@ -1,7 +1,11 @@
 #pragma once
 
 #include <functional>
+#include <memory>
+#include <new>
 #include <span>
+#include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "engine/draw/material.h"
@@ -10,6 +14,30 @@
 namespace cove {
 
 struct WaterProperties;
+
+/// Leaves what a vector grows by unset, for room that is always written before it is read, and written by another
+/// thread than the one that sets it aside.
+template <class T>
+struct RoomAllocator : std::allocator<T> {
+  template <class U>
+  struct rebind {
+    using other = RoomAllocator<U>;
+  };
+  RoomAllocator() = default;
+  template <class U>
+  explicit RoomAllocator(const RoomAllocator<U>& /*other*/) {}
+
+  template <class U>
+  void construct(U* at) noexcept(std::is_nothrow_default_constructible_v<U>) {
+    ::new (static_cast<void*>(at)) U;
+  }
+  template <class U, class... Args>
+  void construct(U* at, Args&&... args) {
+    ::new (static_cast<void*>(at)) U(std::forward<Args>(args)...);
+  }
+};
+template <class T>
+using RoomVector = std::vector<T, RoomAllocator<T>>;
 
 /// Models that are drawn in one call: the same mesh in the same look, each with its own pose and tint.
 struct ModelBatch {
@@ -28,13 +56,17 @@ struct ModelBatch {
   };
 
   /// `pose` has one matrix for each part of the mesh, or none for a model at rest.
-  void Add(const Mat4& transform, std::span<const Mat4> pose, Color tint);
+  void Add(const Mat4& transform, std::span<const Mat4> pose, Color tint) { Write(Reserve(), transform, pose, tint); }
+  /// Room for one more model, whose rows start there.
+  std::size_t Reserve();
+  /// Fills the room of one model. Models in rooms of their own may be written on threads of their own.
+  void Write(std::size_t at, const Mat4& transform, std::span<const Mat4> pose, Color tint);
   std::size_t RowsPerModel() const;
   std::size_t ModelCount() const { return rows.size() / RowsPerModel(); }
 
   Look look;
   /// For each model its tint, then the top three rows of each part's matrix.
-  std::vector<Vec4> rows;
+  RoomVector<Vec4> rows;
 };
 
 /// Calls `draw` with each stretch of `batches`, which are sorted by shader and winding, that shares a call: those of
@@ -44,11 +76,22 @@ void ForEachSharedCall(std::span<const ModelBatch* const> batches,
 
 /// What casts the shadows of all small models in one call: coarse copies of them, already posed and placed.
 struct SmallCasters {
-  /// `pose` is as for a batch.
-  void Add(const Mesh& mesh, const Mat4& transform, std::span<const Mat4> pose);
+  /// Where a copy's vertices and indices start.
+  struct Room {
+    std::size_t vertex;
+    std::size_t index;
+  };
 
-  std::vector<Vec3> positions;
-  std::vector<std::uint32_t> indices;
+  /// `pose` is as for a batch.
+  void Add(const Mesh& mesh, const Mat4& transform, std::span<const Mat4> pose) {
+    Place(Reserve(mesh), mesh, transform, pose);
+  }
+  Room Reserve(const Mesh& mesh);
+  /// Fills the room of one copy; copies in rooms of their own may be placed on threads of their own.
+  void Place(Room room, const Mesh& mesh, const Mat4& transform, std::span<const Mat4> pose);
+
+  RoomVector<Vec3> positions;
+  RoomVector<std::uint32_t> indices;
 
  private:
   /// A matrix that places points, summing the products as a matrix does with a point at 1 in w.
@@ -61,8 +104,6 @@ struct SmallCasters {
     Vec4 z;
     Vec4 w;
   };
-
-  std::vector<Placement> _placedParts;
 };
 
 }  // namespace cove

@@ -1,7 +1,10 @@
 #include "engine/draw/model_batcher.h"
 
 #include <algorithm>
+#include <cassert>
+#include <thread>
 #include <tuple>
+#include <utility>
 
 #include "engine/draw/coarse_mesh.h"
 #include "engine/draw/model_renderer.h"
@@ -20,6 +23,12 @@ constexpr float kCoarseCellsAcross = 6;
 /// A batch of this many models or fewer shares a call with others, unless its mesh is large.
 constexpr std::size_t kMostModelsSharing = 4;
 constexpr std::size_t kLargestSharedMesh = 4096 * 3;
+/// Enough to be worth handing to a helper.
+constexpr std::size_t kPosingsPerItem = 16;
+/// Besides the thread that builds the list, which shares the work too once it is done with its own.
+constexpr unsigned kMostHelpers = 3;
+
+unsigned Helpers() { return std::min(kMostHelpers, std::max(std::thread::hardware_concurrency(), 2U) - 1); }
 
 float LargestScale(const Pose& pose) {
   const Vec3 scale = glm::abs(pose.scale);
@@ -44,6 +53,8 @@ std::tuple<int, Shader, bool> DrawingOrder(const ModelBatch* batch) {
 
 }  // namespace
 
+ModelBatcher::ModelBatcher() : _crew(Helpers()) {}
+
 void ModelBatcher::Begin(const View& view, Vec3 towardsSun) {
   _frustum = Frustum(view.Matrix());
   _shadowStep = -towardsSun / towardsSun.y;
@@ -54,6 +65,9 @@ void ModelBatcher::Begin(const View& view, Vec3 towardsSun) {
   _batchOf.clear();
   _smallCasters.positions.clear();
   _smallCasters.indices.clear();
+  _posings.clear();
+  _placings.clear();
+  _posingsStarted = 0;
 }
 
 void ModelBatcher::Add(const ModelRenderer& renderer) {
@@ -64,25 +78,58 @@ void ModelBatcher::Add(const ModelRenderer& renderer) {
                               .shader = shader,
                               .water = shader == Shader::Water ? &renderer.Water() : nullptr,
                               .castsShadow = shader == Shader::Lit && renderer.CastsShadow()};
-  const Animator* animator = renderer.GetAnimator();
   _isPassing = renderer.IsStatic();
-  _parts.clear();
+  _posings.push_back({.animator = renderer.GetAnimator(), .mesh = &mesh, .firstPlacing = _placings.size()});
   for (const ModelCopy& copy : renderer.Copies()) {
     const Pose pose = renderer.GetObject().WorldPose().Apply(copy.pose);
     if (!Shows(mesh, pose, look.castsShadow)) continue;
-    if (animator != nullptr && _parts.empty()) animator->FillPose(mesh, _parts);
     ModelBatch::Look detailed = look;
     if (shader != Shader::Water) detailed.mesh = &_details.For(mesh, _pixelsPerUnit * LargestScale(pose));
-    Put(detailed, pose, _parts, renderer.Tint() * copy.tint);
+    Put(detailed, pose, renderer.Tint() * copy.tint);
   }
   _isPassing = false;
+  Posing& posing = _posings.back();
+  posing.placings = _placings.size() - posing.firstPlacing;
+  if (posing.placings == 0) _posings.pop_back();
 }
 
 void ModelBatcher::Add(const Mesh& mesh, const Pose& pose, Color tint, Shader shader) {
-  if (Shows(mesh, pose, false)) Put({.mesh = &mesh, .texture = _sharedTexture, .shader = shader}, pose, {}, tint);
+  if (!Shows(mesh, pose, false)) return;
+  _posings.push_back({.animator = nullptr, .mesh = &mesh, .firstPlacing = _placings.size()});
+  Put({.mesh = &mesh, .texture = _sharedTexture, .shader = shader}, pose, tint);
+  Posing& posing = _posings.back();
+  posing.placings = _placings.size() - posing.firstPlacing;
+  if (posing.placings == 0) _posings.pop_back();
+}
+
+void ModelBatcher::StartPosing() {
+  assert(!_isPosing);
+  _isPosing = true;
+  _posingsStarted = _posings.size();
+  const std::size_t items = (_posingsStarted + kPosingsPerItem - 1) / kPosingsPerItem;
+  _crew.Start(items, [this](std::size_t item) {
+    const std::size_t first = item * kPosingsPerItem;
+    const std::size_t end = std::min(first + kPosingsPerItem, _posingsStarted);
+    for (std::size_t i = first; i < end; ++i) WorkOut(_posings[i]);
+  });
+}
+
+void ModelBatcher::WorkOut(const Posing& posing) {
+  // Each thread its own, so that posing allocates nothing after the first frames.
+  thread_local std::vector<Mat4> parts;
+  parts.clear();
+  if (posing.animator != nullptr) posing.animator->FillPose(*posing.mesh, parts);
+  for (std::size_t i = posing.firstPlacing; i < posing.firstPlacing + posing.placings; ++i) {
+    const Placing& placing = _placings[i];
+    if (placing.coarse != nullptr) _smallCasters.Place(placing.casterRoom, *placing.coarse, placing.transform, parts);
+    if (placing.batch != kNone) _batches[placing.batch].Write(placing.row, placing.transform, parts, placing.tint);
+  }
 }
 
 std::size_t ModelBatcher::Finish(std::vector<const ModelBatch*>& batches) {
+  if (std::exchange(_isPosing, false)) _crew.Finish();
+  for (std::size_t i = _posingsStarted; i < _posings.size(); ++i) WorkOut(_posings[i]);
+  _posingsStarted = _posings.size();
   for (std::size_t i = 0; i < _used; ++i) batches.push_back(&_batches[i]);
   std::ranges::stable_sort(batches, {}, DrawingOrder);
   return static_cast<std::size_t>(std::ranges::count_if(batches, IsFewOfAKind));
@@ -116,15 +163,18 @@ bool ModelBatcher::Shows(const Mesh& mesh, const Pose& pose, bool castsShadow) c
   return _frustum.Touches(sphere);
 }
 
-void ModelBatcher::Put(ModelBatch::Look look, const Pose& pose, std::span<const Mat4> parts, Color tint) {
+void ModelBatcher::Put(ModelBatch::Look look, const Pose& pose, Color tint) {
+  assert(!_isPosing);
   if (tint.a <= 0) return;
   look.seeThrough = tint.a < 1;
   look.castsShadow = look.castsShadow && !look.seeThrough;
   look.mirrored = pose.scale.x * pose.scale.y * pose.scale.z < 0;
 
-  const Mat4 transform = pose.Matrix();
+  Placing& placing = _placings.emplace_back(
+      Placing{.transform = pose.Matrix(), .tint = tint, .batch = kNone, .row = 0, .coarse = nullptr, .casterRoom = {}});
   if (const Mesh* coarse = look.castsShadow ? CoarseCopyOf(*look.mesh, pose) : nullptr) {
-    _smallCasters.Add(*coarse, transform, parts);
+    placing.coarse = coarse;
+    placing.casterRoom = _smallCasters.Reserve(*coarse);
     look.castsShadow = false;
     if (!Shows(*look.mesh, pose, false)) return;
   }
@@ -136,7 +186,8 @@ void ModelBatcher::Put(ModelBatch::Look look, const Pose& pose, std::span<const 
     _batches[index].look = look;
     _batches[index].rows.clear();
   }
-  _batches[index].Add(transform, parts, tint);
+  placing.batch = index;
+  placing.row = _batches[index].Reserve();
 }
 
 const Mesh* ModelBatcher::CoarseCopyOf(const Mesh& mesh, const Pose& pose) {

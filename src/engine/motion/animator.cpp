@@ -59,9 +59,9 @@ bool Animator::HasState(std::string_view state) const { return _controller->Find
 std::string_view Animator::CurrentState() const { return _current.state->name; }
 
 void Animator::FillPose(const Mesh& mesh, std::vector<Mat4>& parts) const {
-  // Shared by all animators, so that drawing allocates nothing.
-  static std::vector<Pose> current;
-  static std::vector<Pose> previous;
+  // Shared by all animators of a thread, so that drawing allocates nothing.
+  thread_local std::vector<Pose> current;
+  thread_local std::vector<Pose> previous;
   const auto sample = [&mesh](const Playback& playback, std::vector<Pose>& poses) {
     poses.assign(mesh.parts.size(), Pose{});
     if (const Clip* clip = playback.state->clip) clip->PoseParts(mesh, playback.cycles, poses);

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <mutex>
 #include <numbers>
+#include <utility>
 
 #include "engine/draw/mesh.h"
 
@@ -106,17 +108,22 @@ void Clip::Describe(Fields& fields) {
 double Clip::Limited(double cycles) const { return _loop ? cycles : std::clamp(cycles, 0.0, kJustBeforeTheEnd); }
 
 const std::vector<Clip::Binding>& Clip::BindingsFor(const Mesh& mesh) const {
-  const auto [entry, isNew] = _bindings.try_emplace(&mesh);
-  if (!isNew) return entry->second;
+  {
+    const std::shared_lock reading(_bindingsMutex);
+    if (const auto found = _bindings.find(&mesh); found != _bindings.end()) return found->second;
+  }
+  std::vector<Binding> bindings;
   for (const Track& track : _tracks) {
     if (!track.ObjectPath().empty()) continue;
     for (std::size_t part = 0; part < mesh.parts.size(); ++part) {
       if (track.PartName().empty() ? part == 0 : track.PartName() == mesh.parts[part].name) {
-        entry->second.push_back({&track, part});
+        bindings.push_back({&track, part});
       }
     }
   }
-  return entry->second;
+  const std::scoped_lock writing(_bindingsMutex);
+  // Another thread may have bound the same mesh meanwhile; either list is the same.
+  return _bindings.try_emplace(&mesh, std::move(bindings)).first->second;
 }
 
 void Clip::PoseParts(const Mesh& mesh, double cycles, std::span<Pose> parts) const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <shared_mutex>
 #include <span>
 #include <string>
 #include <unordered_map>
@@ -89,7 +90,9 @@ class Clip final : public Asset {
   float _seconds = 1;
   bool _loop = true;
   std::vector<Track> _tracks;
+  /// Filled as meshes are first posed, on any thread.
   mutable std::unordered_map<const Mesh*, std::vector<Binding>> _bindings;
+  mutable std::shared_mutex _bindingsMutex;
 };
 
 }  // namespace cove
