@@ -82,7 +82,7 @@ class DrawnPark {
 
   /// Moves the camera to where `cost` is highest, of all zooms given and all places 6 units apart that the player
   /// can pan to.
-  void FindBusiestView(int DrawStats::*cost, const std::vector<float>& zooms) {
+  void FindBusiestView(int DrawStats::* cost, const std::vector<float>& zooms) {
     constexpr float kStep = 6;
     const Vec3 first = Reachable(Vec3{-kFarAway});
     const Vec3 last = Reachable(Vec3{kFarAway});
@@ -108,8 +108,7 @@ class DrawnPark {
 
   /// Each round is `change`, an update, a draw list, its drawing and, in a window, the swap, until the last pixel is
   /// done.
-  void Measure(
-      benchmark::State& state, const std::function<void(int frame)>& change = [](int) {}) {
+  void Measure(benchmark::State& state, const std::function<void(int frame)>& change = [](int) {}) {
     const Vec3 start = Camera::Main()->Position() - CameraHandler::kFollowOffset;
     state.SetLabel(fmt::format("at {:.0f}, {:.0f}, zoom {:.0f}", start.x, start.z, Camera::Main()->orthographicSize));
     DrawFrame();
@@ -207,7 +206,7 @@ bool CanShow(benchmark::State& state, Output output) {
 
 enum class Zooms { Default, All, Out };
 
-void BusiestView(benchmark::State& state, Output output, int DrawStats::*cost, Zooms zooms) {
+void BusiestView(benchmark::State& state, Output output, int DrawStats::* cost, Zooms zooms) {
   if (!CanShow(state, output)) return;
   DrawnPark park(output);
   switch (zooms) {
