@@ -1,11 +1,7 @@
 #pragma once
 
 #include <functional>
-#include <memory>
-#include <new>
 #include <span>
-#include <type_traits>
-#include <utility>
 #include <vector>
 
 #include "engine/draw/material.h"
@@ -14,30 +10,6 @@
 namespace cove {
 
 struct WaterProperties;
-
-/// Leaves what a vector grows by unset, for room that is always written before it is read, and written by another
-/// thread than the one that sets it aside.
-template <class T>
-struct RoomAllocator : std::allocator<T> {
-  template <class U>
-  struct rebind {
-    using other = RoomAllocator<U>;
-  };
-  RoomAllocator() = default;
-  template <class U>
-  explicit RoomAllocator(const RoomAllocator<U>& /*other*/) {}
-
-  template <class U>
-  void construct(U* at) noexcept(std::is_nothrow_default_constructible_v<U>) {
-    ::new (static_cast<void*>(at)) U;
-  }
-  template <class U, class... Args>
-  void construct(U* at, Args&&... args) {
-    ::new (static_cast<void*>(at)) U(std::forward<Args>(args)...);
-  }
-};
-template <class T>
-using RoomVector = std::vector<T, RoomAllocator<T>>;
 
 /// Models that are drawn in one call: the same mesh in the same look, each with its own pose and tint.
 struct ModelBatch {
@@ -66,7 +38,7 @@ struct ModelBatch {
 
   Look look;
   /// For each model its tint, then the top three rows of each part's matrix.
-  RoomVector<Vec4> rows;
+  std::vector<Vec4> rows;
 };
 
 /// Calls `draw` with each stretch of `batches`, which are sorted by shader and winding, that shares a call: those of
@@ -90,8 +62,8 @@ struct SmallCasters {
   /// Fills the room of one copy; copies in rooms of their own may be placed on threads of their own.
   void Place(Room room, const Mesh& mesh, const Mat4& transform, std::span<const Mat4> pose);
 
-  RoomVector<Vec3> positions;
-  RoomVector<std::uint32_t> indices;
+  std::vector<Vec3> positions;
+  std::vector<std::uint32_t> indices;
 
  private:
   /// A matrix that places points, summing the products as a matrix does with a point at 1 in w.

@@ -16,7 +16,8 @@ TEST(WorkCrew, DoesEachItemOnceAndIsDoneWhenFinishReturns) {
       const std::size_t count = piece % 65;
       crew.Start(count, [&done](std::size_t item) {
         // Long enough that helpers are still at work when the starting thread runs out of items.
-        for (volatile int i = 0; i < 3000; ++i) {
+        const volatile int turns = 30000;
+        for (int i = 0; i < turns; i = i + 1) {
         }
         done[item].fetch_add(1, std::memory_order_relaxed);
       });

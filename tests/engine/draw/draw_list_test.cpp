@@ -80,7 +80,7 @@ TEST_F(DrawListTest, PosesPartsByTheAnimatorAbove) {
   Show(R"(object "Doll" { position = { 2, 0, 0 }, animate(Clip { shift("head", { 0, 3, 0 }) }),
                           object "Body" { model "things/doll" } })");
   Frames(2);
-  const auto& rows = builder.Build().models.at(0)->rows;
+  const std::vector<Vec4>& rows = builder.Build().models.at(0)->rows;
   ASSERT_EQ(rows.size(), 7);
   EXPECT_EQ(Vec3(rows[1].w, rows[2].w, rows[3].w), Vec3(2, 0, 0));
   EXPECT_EQ(Vec3(rows[4].w, rows[5].w, rows[6].w), Vec3(2, 3, 0));
