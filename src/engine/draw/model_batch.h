@@ -54,12 +54,9 @@ struct SmallCasters {
     std::size_t index;
   };
 
-  /// `pose` is as for a batch.
-  void Add(const Mesh& mesh, const Mat4& transform, std::span<const Mat4> pose) {
-    Place(Reserve(mesh), mesh, transform, pose);
-  }
   Room Reserve(const Mesh& mesh);
-  /// Fills the room of one copy; copies in rooms of their own may be placed on threads of their own.
+  /// Fills the room of one copy; copies in rooms of their own may be placed on threads of their own. `pose` is as for
+  /// a batch.
   void Place(Room room, const Mesh& mesh, const Mat4& transform, std::span<const Mat4> pose);
 
   std::vector<Vec3> positions;
