@@ -79,7 +79,7 @@ void ModelBatcher::Add(const ModelRenderer& renderer) {
                               .water = shader == Shader::Water ? &renderer.Water() : nullptr,
                               .castsShadow = shader == Shader::Lit && renderer.CastsShadow()};
   _isPassing = renderer.IsStatic();
-  _posings.push_back({.animator = renderer.GetAnimator(), .mesh = &mesh, .firstPlacing = _placings.size()});
+  OpenPosing(renderer.GetAnimator(), mesh);
   for (const ModelCopy& copy : renderer.Copies()) {
     const Pose pose = renderer.GetObject().WorldPose().Apply(copy.pose);
     if (!Shows(mesh, pose, look.castsShadow)) continue;
@@ -88,15 +88,21 @@ void ModelBatcher::Add(const ModelRenderer& renderer) {
     Put(detailed, pose, renderer.Tint() * copy.tint);
   }
   _isPassing = false;
-  Posing& posing = _posings.back();
-  posing.placings = _placings.size() - posing.firstPlacing;
-  if (posing.placings == 0) _posings.pop_back();
+  ClosePosing();
 }
 
 void ModelBatcher::Add(const Mesh& mesh, const Pose& pose, Color tint, Shader shader) {
   if (!Shows(mesh, pose, false)) return;
-  _posings.push_back({.animator = nullptr, .mesh = &mesh, .firstPlacing = _placings.size()});
+  OpenPosing(nullptr, mesh);
   Put({.mesh = &mesh, .texture = _sharedTexture, .shader = shader}, pose, tint);
+  ClosePosing();
+}
+
+void ModelBatcher::OpenPosing(const Animator* animator, const Mesh& mesh) {
+  _posings.push_back({.animator = animator, .mesh = &mesh, .firstPlacing = _placings.size()});
+}
+
+void ModelBatcher::ClosePosing() {
   Posing& posing = _posings.back();
   posing.placings = _placings.size() - posing.firstPlacing;
   if (posing.placings == 0) _posings.pop_back();

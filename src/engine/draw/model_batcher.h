@@ -60,6 +60,9 @@ class ModelBatcher final : public ModelSink {
   };
 
   bool Shows(const Mesh& mesh, const Pose& pose, bool castsShadow) const;
+  /// The models put between the two share the animator's pose; a posing with none is dropped.
+  void OpenPosing(const Animator* animator, const Mesh& mesh);
+  void ClosePosing();
   void Put(ModelBatch::Look look, const Pose& pose, Color tint);
   void WorkOut(const Posing& posing);
   /// What casts the shadow of a small model; null for one that casts its own.
