@@ -4,6 +4,7 @@
 #include <array>
 #include <bit>
 #include <cmath>
+#include <map>
 #include <queue>
 #include <unordered_map>
 #include <vector>

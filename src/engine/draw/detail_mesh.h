@@ -3,10 +3,10 @@
 #include <atomic>
 #include <condition_variable>
 #include <deque>
-#include <map>
 #include <memory>
 #include <mutex>
 #include <thread>
+#include <unordered_map>
 #include <utility>
 
 #include "engine/draw/mesh.h"
@@ -44,8 +44,14 @@ class DetailLevels {
 
   void Work(const std::stop_token& stop);
 
-  /// For the main thread alone.
-  std::map<std::pair<const Mesh*, int>, std::unique_ptr<Level>> _levels;
+  struct LevelHash {
+    std::size_t operator()(const std::pair<const Mesh*, int>& key) const {
+      return std::hash<const void*>{}(key.first) ^ static_cast<std::size_t>(key.second) * 0x9e3779b97f4a7c15ULL;
+    }
+  };
+
+  /// For the main thread alone. Looked up for every model of every frame, so hashed.
+  std::unordered_map<std::pair<const Mesh*, int>, std::unique_ptr<Level>, LevelHash> _levels;
   std::mutex _mutex;
   std::condition_variable_any _changed;
   std::deque<Level*> _queue;

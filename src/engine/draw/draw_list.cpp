@@ -1,6 +1,7 @@
 #include "engine/draw/draw_list.h"
 
 #include <cmath>
+#include <span>
 
 #include "engine/core/clock.h"
 #include "engine/draw/camera.h"
@@ -28,6 +29,23 @@ bool CanBeMerged(const ModelRenderer& renderer) {
   return renderer.IsStatic() && renderer.GetShader() == Shader::Lit && renderer.Tint().a >= 1 && renderer.IsAtRest();
 }
 
+/// Asks, a few turns ahead, for what adding a renderer reads first: the renderer, its object and its model. They lie
+/// all over the heap, and the frame's drawing has pushed them out of the caches.
+void FetchAhead(std::span<const ModelRenderer* const> renderers, std::size_t turn) {
+  constexpr std::size_t kRenderersAhead = 8;
+  constexpr std::size_t kOthersAhead = 4;
+  constexpr std::size_t kCacheLine = 64;
+  if (turn + kRenderersAhead < renderers.size()) {
+    const auto* bytes = reinterpret_cast<const char*>(renderers[turn + kRenderersAhead]);
+    for (std::size_t at = 0; at < sizeof(ModelRenderer); at += kCacheLine) __builtin_prefetch(bytes + at);
+  }
+  if (turn + kOthersAhead < renderers.size()) {
+    const ModelRenderer& renderer = *renderers[turn + kOthersAhead];
+    __builtin_prefetch(&renderer.GetObject());
+    __builtin_prefetch(renderer.GetModel());
+  }
+}
+
 }  // namespace
 
 class DrawListBuilder::Stage {
@@ -48,6 +66,7 @@ class DrawListBuilder::Stage {
     // Scenery that has changed is merged on other threads while the rest of the list is built.
     const bool castersChanged = UpdateScenery();
     BatchMoving();
+    AddScenery(true);
     AddParticleModels(_batcher);
     // The models' matrices and small shadows are worked out by helpers while the overlay is painted.
     _batcher.StartPosing();
@@ -57,7 +76,10 @@ class DrawListBuilder::Stage {
     return _list;
   }
 
-  void WaitForDetail() { _batcher.WaitForDetail(); }
+  void WaitForDetail() {
+    _batcher.WaitForDetail();
+    _scenery.WaitForMerges();
+  }
 
   const DrawList& BuildPreview(const Object& subject) {
     std::vector<const ModelRenderer*> renderers;
@@ -68,6 +90,7 @@ class DrawListBuilder::Stage {
     for (const ModelRenderer* renderer : renderers) Add(*renderer);
     const bool castersChanged = UpdateScenery();
     BatchMoving();
+    AddScenery(false);
     _batcher.Add(PreviewLawn(), PreviewLawnPose(renderers, _list.view), kWhite, Shader::Lit);
     FinishWorld(castersChanged);
     return _list;
@@ -91,22 +114,34 @@ class DrawListBuilder::Stage {
 
   void Add(const ModelRenderer& renderer) { (CanBeMerged(renderer) ? _static : _moving).push_back(&renderer); }
   void BatchMoving() {
-    for (const ModelRenderer* renderer : _moving) _batcher.Add(*renderer);
+    for (std::size_t turn = 0; turn < _moving.size(); ++turn) {
+      FetchAhead(_moving, turn);
+      _batcher.Add(*_moving[turn]);
+    }
   }
 
   /// True when the shadows of the scenery have changed.
   bool UpdateScenery() { return _scenery.Update(_static, _list.view, _list.light.towardsSun); }
 
+  /// A strip that is merged again after a change is drawn piece by piece until it is ready, so that a frame never
+  /// waits for one; unless `mayStandIn` is false.
+  void AddScenery(bool mayStandIn) {
+    _standIns.clear();
+    _scenery.AddVisible(_list.view, _list.scenery, mayStandIn ? &_standIns : nullptr);
+    for (const SceneryPiece* piece : _standIns) _batcher.Add(*piece);
+  }
+
   void FinishWorld(bool castersChanged) {
     _list.fewOfAKind = _batcher.Finish(_list.models);
     _list.smallCasters = &_batcher.GetSmallCasters();
-    _scenery.AddVisible(_list.view, _list.scenery);
     const SunView::Move move = _sunView.Follow(_list.view, _list.light.towardsSun);
     _casterChanges += castersChanged ? 1 : 0;
-    if (move != SunView::Move::None || castersChanged || !_list.shadows) {
-      StillShadows shadows{.toClip = _sunView.Matrix(),
-                           .isUrgent = move == SunView::Move::Now || !_list.shadows,
-                           .casterChanges = _casterChanges};
+    const bool isUrgent = move == SunView::Move::Now || !_list.shadows;
+    _shadowsAreOld = _shadowsAreOld || move != SunView::Move::None || castersChanged || isUrgent;
+    // The old shadows are kept until the strips that cast them are merged, unless they are wanted at once.
+    if (_shadowsAreOld && (isUrgent || !_scenery.IsMergingCasters())) {
+      _shadowsAreOld = false;
+      StillShadows shadows{.toClip = _sunView.Matrix(), .isUrgent = isUrgent, .casterChanges = _casterChanges};
       _scenery.AddCasters(Frustum(shadows.toClip), shadows.casters);
       if (_list.shadows && _list.shadows->casterChanges == _casterChanges) {
         shadows.shiftedFrom = _list.shadows->toClip;
@@ -125,6 +160,9 @@ class DrawListBuilder::Stage {
   ModelBatcher _batcher;
   SunView _sunView;
   std::uint64_t _casterChanges = 0;
+  /// Until the still shadows are listed again for what has changed.
+  bool _shadowsAreOld = false;
+  std::vector<const SceneryPiece*> _standIns;
   MeshesAhead _meshesAhead;
 };
 

@@ -98,6 +98,14 @@ void ModelBatcher::Add(const Mesh& mesh, const Pose& pose, Color tint, Shader sh
   ClosePosing();
 }
 
+void ModelBatcher::Add(const SceneryPiece& piece) {
+  if (!Shows(*piece.mesh, piece.pose, false)) return;
+  OpenPosing(nullptr, *piece.mesh);
+  Put({.mesh = &_details.For(*piece.mesh, _pixelsPerUnit * LargestScale(piece.pose)), .texture = piece.texture},
+      piece.pose, piece.tint);
+  ClosePosing();
+}
+
 void ModelBatcher::OpenPosing(const Animator* animator, const Mesh& mesh) {
   _posings.push_back({.animator = animator, .mesh = &mesh, .firstPlacing = _placings.size()});
 }

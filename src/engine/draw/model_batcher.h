@@ -8,6 +8,7 @@
 #include "engine/draw/detail_mesh.h"
 #include "engine/draw/model_batch.h"
 #include "engine/draw/model_sink.h"
+#include "engine/draw/scenery_mesh.h"
 #include "engine/draw/view.h"
 
 namespace cove {
@@ -25,6 +26,8 @@ class ModelBatcher final : public ModelSink {
   void Begin(const View& view, Vec3 towardsSun);
   void Add(const ModelRenderer& renderer);
   void Add(const Mesh& mesh, const Pose& pose, Color tint, Shader shader) override;
+  /// Scenery that stands in for its strip while that is merged; its shadow is among the still ones.
+  void Add(const SceneryPiece& piece);
   bool MayShow(const Mesh& mesh, const Sphere& places, float largestScale) const override;
   /// Has helpers work out the models added so far. Until `Finish` nothing more may be added, and of the animators,
   /// clips and meshes of those models nothing may change.

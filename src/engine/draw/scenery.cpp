@@ -1,6 +1,7 @@
 #include "engine/draw/scenery.h"
 
 #include <algorithm>
+#include <chrono>
 #include <climits>
 #include <cmath>
 #include <future>
@@ -77,6 +78,7 @@ bool Scenery::Update(std::span<const ModelRenderer* const> renderers, const View
     _towardsSun = towardsSun;
     for (auto& [key, strip] : _strips) {
       strip.merging = {};
+      strip.isRemerged = false;
       strip.mesh.reset();
       strip.earlier.reset();
       strip.earlierPieces.clear();
@@ -115,6 +117,7 @@ bool Scenery::Sort(std::span<const ModelRenderer* const> renderers) {
     if (const auto old = _strips.find(key); old != _strips.end() && old->second.pieces == strip.pieces) {
       strip = std::move(old->second);
     } else {
+      strip.isRemerged = old != _strips.end();
       if (old != _strips.end() && old->second.merging.valid()) MeshOf(old->second);
       if (old != _strips.end() && old->second.mesh) {
         strip.earlier = std::move(old->second.mesh);
@@ -152,10 +155,27 @@ const SceneryMesh& Scenery::MeshOf(Strip& strip) {
   return *strip.mesh;
 }
 
-void Scenery::AddVisible(const View& view, std::vector<SceneryRun>& runs) {
+bool Scenery::IsBeingMerged(const Strip& strip) {
+  return strip.merging.valid() && strip.merging.wait_for(std::chrono::seconds(0)) != std::future_status::ready;
+}
+
+void Scenery::AddVisible(const View& view, std::vector<SceneryRun>& runs, std::vector<const SceneryPiece*>* standIns) {
   const Frustum frustum(view.Matrix());
   const Faces faces = view.IsOrthographic() && SameDirection(view.Forward(), _lineOfSight) ? Faces::Front : Faces::All;
-  for (auto& [key, strip] : _strips) AddRuns(strip, frustum, faces, runs);
+  for (auto& [key, strip] : _strips) AddRuns(strip, frustum, faces, runs, standIns);
+}
+
+bool Scenery::IsMergingCasters() const {
+  return std::ranges::any_of(_strips, [](const auto& entry) {
+    const auto& [key, strip] = entry;
+    return !key.isFlat && IsBeingMerged(strip);
+  });
+}
+
+void Scenery::WaitForMerges() {
+  for (auto& [key, strip] : _strips) {
+    if (strip.merging.valid()) MeshOf(strip);
+  }
 }
 
 void Scenery::AddCasters(const Frustum& sunView, std::vector<SceneryRun>& runs) {
@@ -164,7 +184,9 @@ void Scenery::AddCasters(const Frustum& sunView, std::vector<SceneryRun>& runs) 
   }
 }
 
-void Scenery::AddRuns(Strip& strip, const Frustum& frustum, Faces faces, std::vector<SceneryRun>& runs) const {
+void Scenery::AddRuns(Strip& strip, const Frustum& frustum, Faces faces, std::vector<SceneryRun>& runs,
+                      std::vector<const SceneryPiece*>* standIns) const {
+  const bool standsIn = standIns != nullptr && strip.isRemerged && IsBeingMerged(strip);
   const auto addSide = [&](std::vector<std::uint32_t> SceneryMesh::* side) {
     for (std::size_t i = 0; i < strip.spheres.size(); ++i) {
       if (i % kGroupSize == 0 && !frustum.Touches(strip.groups[i / kGroupSize])) {
@@ -172,6 +194,10 @@ void Scenery::AddRuns(Strip& strip, const Frustum& frustum, Faces faces, std::ve
         continue;
       }
       if (!frustum.Touches(strip.spheres[i]) || !HasAPatchInView(strip.pieces[i], frustum)) continue;
+      if (standsIn) {
+        standIns->push_back(&strip.pieces[i]);
+        continue;
+      }
       StartMerging(strip);
       MeshOf(strip);
       const std::uint32_t first = ((*strip.mesh).*side)[i];
@@ -188,7 +214,7 @@ void Scenery::AddRuns(Strip& strip, const Frustum& frustum, Faces faces, std::ve
     return;
   }
   addSide(&SceneryMesh::frontStarts);
-  if (faces == Faces::All) addSide(&SceneryMesh::backStarts);
+  if (faces == Faces::All && !standsIn) addSide(&SceneryMesh::backStarts);
 }
 
 }  // namespace cove

@@ -22,9 +22,15 @@ class Scenery {
  public:
   /// Takes the static renderers of a frame. True when the shadows that they cast have changed.
   bool Update(std::span<const ModelRenderer* const> renderers, const View& view, Vec3 towardsSun);
-  /// Near ones first.
-  void AddVisible(const View& view, std::vector<SceneryRun>& runs);
+  /// Near ones first. Where a strip is being merged again after a change, its pieces in view are added to `standIns`
+  /// instead, to be drawn as models until it is ready; without `standIns` it is waited for.
+  void AddVisible(const View& view, std::vector<SceneryRun>& runs,
+                  std::vector<const SceneryPiece*>* standIns = nullptr);
+  /// Waits for any strip that casts shadows and is being merged.
   void AddCasters(const Frustum& sunView, std::vector<SceneryRun>& runs);
+  /// True while a strip that casts shadows is being merged, so that listing the casters would wait for it.
+  bool IsMergingCasters() const;
+  void WaitForMerges();
 
  private:
   /// Enough to tell that a renderer shows what it showed before.
@@ -54,6 +60,8 @@ class Scenery {
     std::vector<SceneryPiece> earlierPieces;
     /// From when it is sorted until it is first drawn, unless it has been merged already.
     std::future<std::shared_ptr<const SceneryMesh>> merging;
+    /// It has been drawn merged before, so that its pieces may stand in for it while it is merged again.
+    bool isRemerged = false;
   };
   enum class Faces { Front, All, Sunlit };
   static constexpr std::size_t kGroupSize = 16;
@@ -63,7 +71,10 @@ class Scenery {
   void StartMerging(Strip& strip) const;
   /// Its mesh, which it waits for if need be.
   static const SceneryMesh& MeshOf(Strip& strip);
-  void AddRuns(Strip& strip, const Frustum& frustum, Faces faces, std::vector<SceneryRun>& runs) const;
+  static bool IsBeingMerged(const Strip& strip);
+  /// The pieces in view go to `standIns` where there are some and the strip is being merged again.
+  void AddRuns(Strip& strip, const Frustum& frustum, Faces faces, std::vector<SceneryRun>& runs,
+               std::vector<const SceneryPiece*>* standIns = nullptr) const;
 
   std::vector<Stamp> _stamps;
   std::map<StripKey, Strip> _strips;

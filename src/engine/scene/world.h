@@ -61,10 +61,17 @@ class World : public Service<World> {
   /// Visits the active components of exactly the class `T`, oldest first, without searching or allocating.
   template <class T, class Visit>
   void ForEachActive(Visit visit) const {
+    // Components and objects lie all over the heap, and a frame's drawing has pushed them out of the caches: each is
+    // asked for well before it is visited, and its object once the component is likely to have arrived.
+    constexpr std::size_t kComponentsAhead = 16;
+    constexpr std::size_t kObjectsAhead = 8;
     const auto found = _classIndex.find(typeid(T));
     if (found == _classIndex.end()) return;
-    for (std::size_t i = 0; i < _byClass[found->second].size(); ++i) {
-      if (Component* component = _byClass[found->second][i]; component->IsActive()) visit(static_cast<T&>(*component));
+    const std::vector<Component*>& components = _byClass[found->second];
+    for (std::size_t i = 0; i < components.size(); ++i) {
+      if (i + kComponentsAhead < components.size()) __builtin_prefetch(components[i + kComponentsAhead]);
+      if (i + kObjectsAhead < components.size()) __builtin_prefetch(components[i + kObjectsAhead]->_object);
+      if (Component* component = components[i]; component->IsActive()) visit(static_cast<T&>(*component));
     }
   }
 

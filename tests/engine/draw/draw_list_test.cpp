@@ -37,6 +37,12 @@ class DrawListTest : public EngineTest {
     for (const ModelBatch* batch : builder.Build().models) sizes.push_back(batch->ModelCount());
     return sizes;
   }
+  /// The list once what a change set going on other threads is done.
+  const DrawList& Settled() {
+    builder.Build();
+    builder.WaitForDetail();
+    return builder.Build();
+  }
   static std::uint32_t Triangles(const std::vector<SceneryRun>& runs) {
     std::uint32_t indices = 0;
     for (const SceneryRun& run : runs) indices += run.indexCount;
@@ -154,13 +160,50 @@ TEST_F(DrawListTest, KeepsSceneryAndItsShadowsUntilTheyChange) {
   EXPECT_EQ(builder.Build().shadows, first.shadows);
 
   Named("East").SetLocalScale(Vec3{2});
-  const DrawList grown = builder.Build();
+  const DrawList grown = Settled();
   EXPECT_EQ(grown.scenery.at(0).mesh, first.scenery.at(0).mesh);
   EXPECT_NE(grown.scenery.at(1).mesh, first.scenery.at(1).mesh);
   EXPECT_NE(grown.shadows, first.shadows);
 
   Named("West").SetActive(false);
-  EXPECT_EQ(Triangles(builder.Build().shadows->casters), 6) << "the three sides of the crate that the sun sees";
+  EXPECT_EQ(Triangles(Settled().shadows->casters), 6) << "the three sides of the crate that the sun sees";
+}
+
+TEST_F(DrawListTest, ChangedSceneryIsDrawnPieceByPieceUntilMergedAgainAndItsShadowsAreListedOnceFromTheMerge) {
+  // Enough crates that merging them takes a while, all in view.
+  Show(R"(object "Field" { copies("things/crate", (function()
+    local places = {}
+    for x = -12, 12, 1.5 do for z = -24, 24, 1.5 do places[#places + 1] = { position = { x, 0, z } } end end
+    return places
+  end)(), { static = true }) })");
+  constexpr std::uint32_t kCrates = 17 * 33;
+  const DrawList& first = Settled();
+  const std::uint32_t facing = Triangles(first.scenery) / kCrates;
+  ASSERT_EQ(facing * kCrates, Triangles(first.scenery));
+  const auto shadowsBefore = first.shadows;
+
+  Named("Field").SetLocalPosition({0.5F, 0, 0});
+  std::vector<std::shared_ptr<const StillShadows>> shadows;
+  for (int frame = 0; frame < 100; ++frame) {
+    const DrawList& list = builder.Build();
+    std::size_t standIns = 0;
+    for (const ModelBatch* batch : list.models) {
+      standIns += batch->ModelCount();
+      EXPECT_FALSE(batch->look.castsShadow) << "their shadows are the still ones";
+    }
+    EXPECT_EQ(Triangles(list.scenery) / facing + standIns, kCrates) << "each crate once, merged or not";
+    shadows.push_back(list.shadows);
+    if (standIns == 0) break;
+  }
+  const DrawList& after = Settled();
+  EXPECT_TRUE(after.models.empty());
+  EXPECT_EQ(Triangles(after.scenery), facing * kCrates);
+  EXPECT_EQ(after.shadows->casterChanges, shadowsBefore->casterChanges + 1);
+  for (const auto& seen : shadows) EXPECT_TRUE(seen == shadowsBefore || seen == after.shadows) << "listed once";
+  for (const SceneryRun& caster : after.shadows->casters) {
+    EXPECT_TRUE(std::ranges::any_of(after.scenery, [&](const SceneryRun& run) { return run.mesh == caster.mesh; }))
+        << "cast by what is merged";
+  }
 }
 
 TEST_F(DrawListTest, ShadowsCoverTheViewAtEveryZoom) {
@@ -213,14 +256,14 @@ TEST_F(DrawListTest, APanShiftsTheShadowsByWholeTexelsAndBringsTheCastersOfWhatT
 
   Named("Row").SetLocalScale(Vec3{2});
   Named("Eye").SetPosition({0, 90, 0});
-  EXPECT_THAT(builder.Build().shadows->openings, testing::IsEmpty()) << "what changed is drawn again whole";
+  EXPECT_THAT(Settled().shadows->openings, testing::IsEmpty()) << "what changed is drawn again whole";
 }
 
 TEST_F(DrawListTest, TheSharedMaterialsTextureRestylesSwatchesOnly) {
   Show(R"(object "Bush" { model("things/bush", { static = true }) })");
   builder.Build();
   Material::Shared().SetMainTexture(*Content::Current().FindAsset<Texture>("winter"));
-  const SceneryMesh& mesh = *builder.Build().scenery.at(0).mesh;
+  const SceneryMesh& mesh = *Settled().scenery.at(0).mesh;
   for (std::size_t last = 2; last < mesh.indices.size(); last += 3) {
     const PaintedVertex& vertex = mesh.vertices[mesh.indices[last]];
     if (vertex.normal[1] > 0) {
