@@ -12,6 +12,8 @@ class LifeId {
  public:
   bool IsAlive() const { return _slot != kNoSlot && _generations[_slot] == _generation; }
   friend bool operator==(LifeId, LifeId) = default;
+  /// Some order, for looking lives up.
+  friend auto operator<=>(LifeId, LifeId) = default;
 
  private:
   friend class Tracked;

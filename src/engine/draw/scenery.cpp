@@ -5,6 +5,7 @@
 #include <climits>
 #include <cmath>
 #include <future>
+#include <set>
 
 #include "engine/draw/model_renderer.h"
 #include "engine/modelling/model.h"
@@ -87,6 +88,10 @@ bool Scenery::Update(std::span<const ModelRenderer* const> renderers, const View
   }
   _lastLineOfSight = lineOfSight;
 
+  std::erase_if(_unfinished, [](const auto& merging) {
+    return merging.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+  });
+
   bool changed = _stamps.size() != renderers.size();
   _stamps.resize(renderers.size());
   for (std::size_t i = 0; i < renderers.size(); ++i) {
@@ -101,30 +106,85 @@ bool Scenery::Update(std::span<const ModelRenderer* const> renderers, const View
 }
 
 bool Scenery::Sort(std::span<const ModelRenderer* const> renderers) {
-  std::map<StripKey, Strip> strips;
-  for (const ModelRenderer* renderer : renderers) {
-    const bool isFlat = !renderer->CastsShadow();
-    for (const ModelCopy& copy : renderer->Copies()) {
-      const SceneryPiece piece = PieceOf(*renderer, copy);
-      if (piece.pose.scale.x * piece.pose.scale.y * piece.pose.scale.z == 0) continue;
-      strips[{isFlat, StripIndex(piece.sphere, isFlat)}].pieces.push_back(piece);
+  // The pieces of each renderer, those of renderers that are unchanged copied from the last sort. Where a piece was
+  // or is, its strip has changed.
+  std::vector<SceneryPiece> madePieces;
+  madePieces.reserve(_madePieces.size());
+  std::vector<Made> made;
+  made.reserve(renderers.size());
+  std::vector<bool> isKept(_made.size(), false);
+  std::set<StripKey> changedStrips;
+  const auto stripOf = [](const SceneryPiece& piece, bool isFlat) {
+    return StripKey{isFlat, StripIndex(piece.sphere, isFlat)};
+  };
+  for (std::size_t i = 0; i < renderers.size(); ++i) {
+    const ModelRenderer& renderer = *renderers[i];
+    const Stamp& stamp = _stamps[i];
+    const auto first = static_cast<std::uint32_t>(madePieces.size());
+    const auto before =
+        std::ranges::lower_bound(_made, stamp.renderer, {}, [](const Made& m) { return m.stamp.renderer; });
+    if (before != _made.end() && before->stamp == stamp) {
+      isKept[before - _made.begin()] = true;
+      const auto pieces = _madePieces.begin() + before->first;
+      madePieces.insert(madePieces.end(), pieces, pieces + before->count);
+    } else {
+      for (const ModelCopy& copy : renderer.Copies()) {
+        const SceneryPiece piece = PieceOf(renderer, copy);
+        if (piece.pose.scale.x * piece.pose.scale.y * piece.pose.scale.z == 0) continue;
+        madePieces.push_back(piece);
+        changedStrips.insert(stripOf(piece, !renderer.CastsShadow()));
+      }
+    }
+    made.push_back({stamp, !renderer.CastsShadow(), first, static_cast<std::uint32_t>(madePieces.size()) - first});
+  }
+  for (std::size_t i = 0; i < _made.size(); ++i) {
+    if (isKept[i]) continue;
+    const Made& gone = _made[i];
+    for (std::uint32_t piece = gone.first; piece < gone.first + gone.count; ++piece) {
+      changedStrips.insert(stripOf(_madePieces[piece], gone.isFlat));
     }
   }
 
+  std::map<StripKey, Strip> strips;
+  for (const auto& [key, strip] : _strips) {
+    if (!changedStrips.contains(key)) strips.emplace(key, Strip{});
+  }
+  for (const Made& one : made) {
+    for (std::uint32_t i = one.first; i < one.first + one.count; ++i) {
+      const SceneryPiece& piece = madePieces[i];
+      if (const StripKey key = stripOf(piece, one.isFlat); changedStrips.contains(key)) {
+        strips[key].pieces.push_back(piece);
+      }
+    }
+  }
+  std::ranges::sort(made, {}, [](const Made& m) { return m.stamp.renderer; });
+  _made = std::move(made);
+  _madePieces = std::move(madePieces);
+
   bool changed = strips.size() != _strips.size();
   for (auto& [key, strip] : strips) {
+    if (!changedStrips.contains(key)) {
+      strip = std::move(_strips.at(key));
+      continue;
+    }
     std::ranges::stable_sort(strip.pieces, {}, [](const SceneryPiece& piece) { return piece.sphere.center.z; });
     if (const auto old = _strips.find(key); old != _strips.end() && old->second.pieces == strip.pieces) {
       strip = std::move(old->second);
     } else {
-      strip.isRemerged = old != _strips.end();
-      if (old != _strips.end() && old->second.merging.valid()) MeshOf(old->second);
-      if (old != _strips.end() && old->second.mesh) {
-        strip.earlier = std::move(old->second.mesh);
-        strip.earlierPieces = std::move(old->second.pieces);
-      } else if (old != _strips.end()) {
-        strip.earlier = std::move(old->second.earlier);
-        strip.earlierPieces = std::move(old->second.earlierPieces);
+      if (old != _strips.end()) {
+        Strip& was = old->second;
+        // A merge that is still going is of no more use, so it is left to finish by itself; what that strip was
+        // merged from before is copied from instead.
+        if (IsBeingMerged(was)) _unfinished.push_back(std::move(was.merging));
+        if (was.merging.valid()) MeshOf(was);
+        strip.isRemerged = was.mesh || was.earlier;
+        if (was.mesh) {
+          strip.earlier = std::move(was.mesh);
+          strip.earlierPieces = std::move(was.pieces);
+        } else {
+          strip.earlier = std::move(was.earlier);
+          strip.earlierPieces = std::move(was.earlierPieces);
+        }
       }
       for (const SceneryPiece& piece : strip.pieces) strip.spheres.push_back(piece.sphere);
       for (std::size_t first = 0; first < strip.spheres.size(); first += kGroupSize) {
@@ -141,17 +201,19 @@ bool Scenery::Sort(std::span<const ModelRenderer* const> renderers) {
 
 void Scenery::StartMerging(Strip& strip) const {
   if (strip.mesh || strip.merging.valid()) return;
-  strip.merging = std::async(
-      std::launch::async, [pieces = strip.pieces, lineOfSight = _lineOfSight, towardsSun = _towardsSun,
-                           earlier = std::move(strip.earlier), earlierPieces = std::move(strip.earlierPieces)] {
+  strip.merging =
+      std::async(std::launch::async, [pieces = strip.pieces, lineOfSight = _lineOfSight, towardsSun = _towardsSun,
+                                      earlier = strip.earlier, earlierPieces = strip.earlierPieces] {
         return std::make_shared<const SceneryMesh>(pieces, lineOfSight, towardsSun, earlier.get(), earlierPieces);
       });
-  strip.earlier.reset();
-  strip.earlierPieces.clear();
 }
 
 const SceneryMesh& Scenery::MeshOf(Strip& strip) {
-  if (strip.merging.valid()) strip.mesh = strip.merging.get();
+  if (strip.merging.valid()) {
+    strip.mesh = strip.merging.get();
+    strip.earlier.reset();
+    strip.earlierPieces.clear();
+  }
   return *strip.mesh;
 }
 

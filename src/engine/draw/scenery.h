@@ -55,7 +55,7 @@ class Scenery {
     /// Around each `kGroupSize` neighbouring spheres, so that a stretch out of view is passed over at once.
     std::vector<Sphere> groups;
     std::shared_ptr<const SceneryMesh> mesh;
-    /// Until the strip is merged again after a change: what it was merged from before, which is partly copied.
+    /// While the strip is merged again after a change: what it was merged from before, which is partly copied.
     std::shared_ptr<const SceneryMesh> earlier;
     std::vector<SceneryPiece> earlierPieces;
     /// From when it is sorted until it is first drawn, unless it has been merged already.
@@ -63,9 +63,18 @@ class Scenery {
     /// It has been drawn merged before, so that its pieces may stand in for it while it is merged again.
     bool isRemerged = false;
   };
+  /// The pieces that a renderer made at the last sort, where they are among `_madePieces`.
+  struct Made {
+    Stamp stamp;
+    bool isFlat;
+    std::uint32_t first;
+    std::uint32_t count;
+  };
   enum class Faces { Front, All, Sunlit };
   static constexpr std::size_t kGroupSize = 16;
 
+  /// Sorts the pieces into strips again, given the renderers' stamps. Only the strips where a piece came, went or
+  /// changed are sorted anew, and only the pieces of renderers whose stamps changed are made again.
   bool Sort(std::span<const ModelRenderer* const> renderers);
   /// Lets another thread merge a strip that has no mesh.
   void StartMerging(Strip& strip) const;
@@ -77,6 +86,12 @@ class Scenery {
                std::vector<const SceneryPiece*>* standIns = nullptr) const;
 
   std::vector<Stamp> _stamps;
+  /// By renderer.
+  std::vector<Made> _made;
+  std::vector<SceneryPiece> _madePieces;
+  /// Merges that a later change has made useless, until they are done: a thread of `std::async` is waited for when
+  /// its future goes.
+  std::vector<std::future<std::shared_ptr<const SceneryMesh>>> _unfinished;
   std::map<StripKey, Strip> _strips;
   /// The one that the strips are merged for, and the one of the frame before.
   Vec3 _lineOfSight{0};

@@ -169,6 +169,21 @@ TEST_F(DrawListTest, KeepsSceneryAndItsShadowsUntilTheyChange) {
   EXPECT_EQ(Triangles(Settled().shadows->casters), 6) << "the three sides of the crate that the sun sees";
 }
 
+TEST_F(DrawListTest, SceneryThatMovesToAnotherStripLeavesTheOneItWasIn) {
+  Show(R"(object "West" { position = { -10, 0, 0 }, model("things/crate", { static = true }) },
+          object "East" { position = { 10, 0, 0 }, model("things/crate", { static = true }) })");
+  const DrawList& before = Settled();
+  ASSERT_EQ(before.scenery.size(), 2);
+  const std::uint32_t both = Triangles(before.scenery);
+  const std::uint32_t casters = Triangles(before.shadows->casters);
+
+  Named("West").SetPosition({12, 0, 0});
+  const DrawList& after = Settled();
+  ASSERT_EQ(after.scenery.size(), 1) << "one strip holds both";
+  EXPECT_EQ(Triangles(after.scenery), both);
+  EXPECT_EQ(Triangles(after.shadows->casters), casters);
+}
+
 TEST_F(DrawListTest, ChangedSceneryIsDrawnPieceByPieceUntilMergedAgainAndItsShadowsAreListedOnceFromTheMerge) {
   // Enough crates that merging them takes a while, all in view.
   Show(R"(object "Field" { copies("things/crate", (function()
@@ -185,6 +200,8 @@ TEST_F(DrawListTest, ChangedSceneryIsDrawnPieceByPieceUntilMergedAgainAndItsShad
   Named("Field").SetLocalPosition({0.5F, 0, 0});
   std::vector<std::shared_ptr<const StillShadows>> shadows;
   for (int frame = 0; frame < 100; ++frame) {
+    // And again while the first change is being merged, which is then of no more use.
+    if (frame == 1) Named<ModelRenderer>("Field").SetTint({.r = 0.5F});
     const DrawList& list = builder.Build();
     std::size_t standIns = 0;
     for (const ModelBatch* batch : list.models) {
@@ -193,12 +210,17 @@ TEST_F(DrawListTest, ChangedSceneryIsDrawnPieceByPieceUntilMergedAgainAndItsShad
     }
     EXPECT_EQ(Triangles(list.scenery) / facing + standIns, kCrates) << "each crate once, merged or not";
     shadows.push_back(list.shadows);
-    if (standIns == 0) break;
+    if (standIns == 0 && frame > 0) break;
   }
   const DrawList& after = Settled();
   EXPECT_TRUE(after.models.empty());
   EXPECT_EQ(Triangles(after.scenery), facing * kCrates);
-  EXPECT_EQ(after.shadows->casterChanges, shadowsBefore->casterChanges + 1);
+  for (const SceneryRun& run : after.scenery) {
+    for (std::uint32_t i = run.firstIndex; i < run.firstIndex + run.indexCount; ++i) {
+      EXPECT_LT(run.mesh->vertices[run.mesh->indices[i]].color[0], 200) << "as the last change left them";
+    }
+  }
+  EXPECT_LE(after.shadows->casterChanges, shadowsBefore->casterChanges + 2);
   for (const auto& seen : shadows) EXPECT_TRUE(seen == shadowsBefore || seen == after.shadows) << "listed once";
   for (const SceneryRun& caster : after.shadows->casters) {
     EXPECT_TRUE(std::ranges::any_of(after.scenery, [&](const SceneryRun& run) { return run.mesh == caster.mesh; }))
