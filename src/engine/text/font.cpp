@@ -4,6 +4,7 @@
 #include <freetype/ftoutln.h>
 #include <hb.h>
 
+#include "engine/core/thread_priority.h"
 #include "engine/text/distance_field.h"
 
 namespace cove {
@@ -18,19 +19,29 @@ constexpr int kUnitsPerFieldPixel = kSubpixels * kOversampling;
 template <class T, auto Release>
 using Held = std::unique_ptr<T, std::integral_constant<decltype(Release), Release>>;
 
+/// Drawn ahead: the printable characters of ASCII and Latin-1, and the rest of the letters of the Latin alphabets.
+constexpr std::pair<char32_t, char32_t> kDrawnAhead[] = {{0x21, 0x7E}, {0xA1, 0xFF}, {0x100, 0x17F}};
+
 }  // namespace
 
 struct Font::Handles {
   Held<hb_font_t, hb_font_destroy> shaper;
   Held<hb_buffer_t, hb_buffer_destroy> buffer{hb_buffer_create()};
   float emsPerUnit = 0;
+};
+
+struct Font::Outlines {
   /// Opened for the first glyph that is drawn. The library closes its face.
   Held<FT_LibraryRec_, FT_Done_FreeType> library;
-  FT_Face outlines = nullptr;
+  FT_Face face = nullptr;
 };
 
 Font::Font(std::string file, int faceIndex, float thickening)
-    : _file(std::move(file)), _faceIndex(faceIndex), _thickening(thickening), _handles(std::make_unique<Handles>()) {
+    : _file(std::move(file)),
+      _faceIndex(faceIndex),
+      _thickening(thickening),
+      _handles(std::make_unique<Handles>()),
+      _outlines(std::make_unique<Outlines>()) {
   const Held<hb_blob_t, hb_blob_destroy> mapped(hb_blob_create_from_file(_file.c_str()));
   const Held<hb_face_t, hb_face_destroy> face(hb_face_create(mapped.get(), faceIndex));
   _handles->shaper.reset(hb_font_create(face.get()));
@@ -70,14 +81,50 @@ std::vector<ShapedGlyph> Font::Shape(std::string_view text, std::size_t begin, s
 }
 
 const GlyphImage& Font::Image(std::uint32_t glyph) {
+  if (!_ahead.joinable()) StartDrawingAhead();
+  if (_hasArrived.load(std::memory_order_acquire)) TakeArrived();
   const auto found = _images.find(glyph);
-  return found != _images.end() ? found->second : _images.emplace(glyph, Draw(glyph)).first->second;
+  return found != _images.end() ? found->second : _images.emplace(glyph, Draw(*_outlines, glyph)).first->second;
 }
 
-GlyphImage Font::Draw(std::uint32_t glyph) {
-  FT_Face& face = _handles->outlines;
-  if (FT_Library library = nullptr; !_handles->library && FT_Init_FreeType(&library) == 0) {
-    _handles->library.reset(library);
+void Font::WaitForGlyphsAhead() {
+  if (_ahead.joinable()) _ahead.join();
+  TakeArrived();
+}
+
+void Font::StartDrawingAhead() {
+  std::vector<std::uint32_t> glyphs;
+  for (const auto& [first, last] : kDrawnAhead) {
+    for (char32_t character = first; character <= last; ++character) {
+      if (hb_codepoint_t glyph = 0; hb_font_get_nominal_glyph(_handles->shaper.get(), character, &glyph) != 0) {
+        glyphs.push_back(glyph);
+      }
+    }
+  }
+  _ahead = std::jthread([this, glyphs = std::move(glyphs)](const std::stop_token& stop) {
+    YieldToTheFrames();
+    Outlines outlines;
+    for (const std::uint32_t glyph : glyphs) {
+      if (stop.stop_requested()) return;
+      GlyphImage image = Draw(outlines, glyph);
+      const std::scoped_lock lock(_arrivedMutex);
+      _arrived.emplace_back(glyph, std::move(image));
+      _hasArrived.store(true, std::memory_order_release);
+    }
+  });
+}
+
+void Font::TakeArrived() {
+  const std::scoped_lock lock(_arrivedMutex);
+  for (auto& [glyph, image] : _arrived) _images.try_emplace(glyph, std::move(image));
+  _arrived.clear();
+  _hasArrived.store(false, std::memory_order_relaxed);
+}
+
+GlyphImage Font::Draw(Outlines& outlines, std::uint32_t glyph) const {
+  FT_Face& face = outlines.face;
+  if (FT_Library library = nullptr; !outlines.library && FT_Init_FreeType(&library) == 0) {
+    outlines.library.reset(library);
     if (FT_New_Face(library, _file.c_str(), _faceIndex, &face) == 0) FT_Set_Pixel_Sizes(face, 0, kFinePixelsPerEm);
   }
   if (face == nullptr || FT_Load_Glyph(face, glyph, FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP) != 0) return {};
@@ -103,7 +150,7 @@ GlyphImage Font::Draw(std::uint32_t glyph) {
                          .buffer = coverage.data(),
                          .num_grays = 256,
                          .pixel_mode = FT_PIXEL_MODE_GRAY};
-  FT_Outline_Get_Bitmap(_handles->library.get(), &outline, &bitmap);
+  FT_Outline_Get_Bitmap(outlines.library.get(), &outline, &bitmap);
   return {.picture = {MakeDistanceField(coverage, size.x, size.y, kOversampling), high - low},
           .origin = low / GlyphImage::kPixelsPerEm};
 }

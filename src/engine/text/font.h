@@ -1,10 +1,14 @@
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "engine/draw/picture.h"
@@ -42,19 +46,34 @@ class Font {
   bool Has(char32_t character) const;
   /// The glyphs for the bytes from `begin` to `end` of `text`.
   std::vector<ShapedGlyph> Shape(std::string_view text, std::size_t begin, std::size_t end) const;
-  /// Drawn on the first request and kept.
+  /// Drawn on the first request and kept. The first request also has the letters, digits and signs of the Latin
+  /// alphabets drawn ahead, on a thread that yields to the frames, since drawing one takes a large share of a frame:
+  /// a number that gains a digit never seen before would stall the frame that shows it.
   const GlyphImage& Image(std::uint32_t glyph);
+  /// Until the glyphs drawn ahead are done.
+  void WaitForGlyphsAhead();
 
  private:
   struct Handles;
+  /// A FreeType library of its own, which one thread at a time may use.
+  struct Outlines;
 
-  GlyphImage Draw(std::uint32_t glyph);
+  GlyphImage Draw(Outlines& outlines, std::uint32_t glyph) const;
+  void StartDrawingAhead();
+  /// Takes in what has been drawn ahead so far.
+  void TakeArrived();
 
   std::string _file;
   int _faceIndex;
   float _thickening;
   std::unique_ptr<Handles> _handles;
+  std::unique_ptr<Outlines> _outlines;
   std::unordered_map<std::uint32_t, GlyphImage> _images;
+  std::mutex _arrivedMutex;
+  std::vector<std::pair<std::uint32_t, GlyphImage>> _arrived;
+  std::atomic<bool> _hasArrived = false;
+  /// Last, so that it stops before the rest goes.
+  std::jthread _ahead;
 };
 
 }  // namespace cove

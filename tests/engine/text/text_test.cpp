@@ -93,6 +93,29 @@ TEST_F(Writing, GlyphDistanceRisesEvenlyIntoTheStroke) {
   for (int x = 2; x <= 11; ++x) EXPECT_NEAR(row[x] - row[x - 1], 128 / DistanceField::kReach, 3) << x;
 }
 
+TEST_F(Writing, GlyphsDrawnAheadAreThoseDrawnWhenAskedForAndStayWhereTheyAre) {
+  Start();
+  Font& font = *Fonts::Current().For('I', "en");
+  const auto glyphOf = [](Font& of, std::string_view character) {
+    return of.Shape(character, 0, character.size()).front().id;
+  };
+  // The first request sets the rest going.
+  const GlyphImage& asked = font.Image(glyphOf(font, "I"));
+  font.WaitForGlyphsAhead();
+  EXPECT_EQ(&font.Image(glyphOf(font, "I")), &asked);
+
+  Fonts others;
+  Font& ahead = *others.For('I', "en");
+  ahead.Image(glyphOf(ahead, "I"));
+  ahead.WaitForGlyphsAhead();
+  for (const std::string_view character : {"I", "7", "$", "é", "ő"}) {
+    const auto& drawn = std::get<DistanceField>(font.Image(glyphOf(font, character)).picture.source);
+    const auto& drawnAhead = std::get<DistanceField>(ahead.Image(glyphOf(ahead, character)).picture.source);
+    EXPECT_GT(drawn.width, 0) << character;
+    EXPECT_EQ(drawn.distances, drawnAhead.distances) << character;
+  }
+}
+
 TEST(DistanceFields, AreTheDistancesToTheNearestPointOfTheOutline) {
   // Two overlapping discs, with soft edges, and a hole: columns and rows that cross the outline several times.
   constexpr int kOversampling = 3;
