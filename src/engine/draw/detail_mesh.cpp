@@ -9,6 +9,8 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/draw/coarse_mesh.h"
+
 namespace cove {
 namespace {
 
@@ -19,6 +21,8 @@ constexpr float kLevelStep = 1.5F;
 constexpr float kLargestStray = 1.0F;
 /// A copy that keeps more of the triangles than this is not worth a mesh of its own.
 constexpr float kWorthwhileShare = 0.9F;
+/// The cells of a coarse copy that casts a shadow, along the diagonal of the mesh's bounds.
+constexpr float kCasterCellsAcross = 6;
 /// A merge may turn no face by more than this, as the cosine of the angle.
 constexpr double kLeastFaceTurn = 0.3;
 
@@ -286,12 +290,30 @@ const Mesh& DetailLevels::For(const Mesh& mesh, float pixelsPerUnit) {
   auto& entry = _levels[{&mesh, level}];
   if (!entry) {
     entry = std::make_unique<Level>(&mesh, kFinestTolerance * std::pow(kLevelStep, static_cast<float>(level)));
-    const std::scoped_lock lock(_mutex);
-    _queue.push_back(entry.get());
-    _changed.notify_all();
+    Queue(*entry);
   }
   const Mesh* copy = entry->copy.load(std::memory_order_acquire);
-  return copy != nullptr ? *copy : mesh;
+  if (copy == nullptr) return mesh;
+  if (copy != &mesh) _levelOfCopy.try_emplace(copy, entry.get());
+  return *copy;
+}
+
+const Mesh* DetailLevels::CasterFor(const Mesh& mesh) {
+  if (const auto found = _levelOfCopy.find(&mesh); found != _levelOfCopy.end()) {
+    return found->second->caster.load(std::memory_order_acquire);
+  }
+  auto& entry = _casters[&mesh];
+  if (!entry) {
+    entry = std::make_unique<Level>(&mesh, 0.0F);
+    Queue(*entry);
+  }
+  return entry->caster.load(std::memory_order_acquire);
+}
+
+void DetailLevels::Queue(Level& level) {
+  const std::scoped_lock lock(_mutex);
+  _queue.push_back(&level);
+  _changed.notify_all();
 }
 
 void DetailLevels::Wait() {
@@ -306,10 +328,19 @@ void DetailLevels::Work(const std::stop_token& stop) {
     _queue.pop_front();
     _working = true;
     lock.unlock();
-    level.made = Simplify(*level.mesh, level.tolerance);
-    const bool pays = static_cast<float>(level.made.indices.size()) <
-                      kWorthwhileShare * static_cast<float>(level.mesh->indices.size());
-    level.copy.store(pays ? &level.made : level.mesh, std::memory_order_release);
+    const Vec3 size = level.mesh->bounds.max - level.mesh->bounds.min;
+    if (level.tolerance == 0) {
+      level.madeCaster = Coarsen(*level.mesh, glm::length(size) / kCasterCellsAcross);
+      level.caster.store(&level.madeCaster, std::memory_order_release);
+    } else {
+      level.made = Simplify(*level.mesh, level.tolerance);
+      const bool pays = static_cast<float>(level.made.indices.size()) <
+                        kWorthwhileShare * static_cast<float>(level.mesh->indices.size());
+      // A copy that stands in comes with its caster; the mesh itself has one of its own.
+      if (pays) level.madeCaster = Coarsen(level.made, glm::length(size) / kCasterCellsAcross);
+      level.caster.store(pays ? &level.madeCaster : nullptr, std::memory_order_release);
+      level.copy.store(pays ? &level.made : level.mesh, std::memory_order_release);
+    }
     lock.lock();
     _working = false;
     _changed.notify_all();

@@ -22,7 +22,8 @@ float DetailStep(float pixelsPerUnit);
 
 /// Coarser copies of meshes, for models that look small on screen. A copy's shape lies within a pixel of its mesh's,
 /// so that no player sees one take the other's place. Each is made once, on a thread of its own, so that a model
-/// shown for the first time costs the frame nothing; until it is ready the mesh itself stands in.
+/// shown for the first time costs the frame nothing; until it is ready the mesh itself stands in. The same thread
+/// makes the coarse copies that cast the shadows of small models (`Coarsen`), a copy's together with it.
 class DetailLevels {
  public:
   DetailLevels();
@@ -30,17 +31,26 @@ class DetailLevels {
 
   /// The coarsest copy that looks the same when one unit of the mesh covers `pixelsPerUnit` pixels, if it is ready.
   const Mesh& For(const Mesh& mesh, float pixelsPerUnit);
+  /// What casts the shadow of `mesh`, or of a copy that `For` gave, where it is small: a coarse copy in cells of about
+  /// a sixth of its size. Null until it is ready.
+  const Mesh* CasterFor(const Mesh& mesh);
   /// Until all copies asked for are ready.
   void Wait();
 
  private:
   struct Level {
     const Mesh* mesh;
+    /// Zero for one that makes the caster alone.
     float tolerance;
     /// Null while it is being made, and where a copy would have hardly fewer triangles.
     std::atomic<const Mesh*> copy = nullptr;
+    /// Of the copy where it pays, else of the mesh; ready before the copy is.
+    std::atomic<const Mesh*> caster = nullptr;
     Mesh made;
+    Mesh madeCaster;
   };
+
+  void Queue(Level& level);
 
   void Work(const std::stop_token& stop);
 
@@ -52,6 +62,9 @@ class DetailLevels {
 
   /// For the main thread alone. Looked up for every model of every frame, so hashed.
   std::unordered_map<std::pair<const Mesh*, int>, std::unique_ptr<Level>, LevelHash> _levels;
+  /// Those of meshes themselves, and the levels by the copies that they have given.
+  std::unordered_map<const Mesh*, std::unique_ptr<Level>> _casters;
+  std::unordered_map<const Mesh*, const Level*> _levelOfCopy;
   std::mutex _mutex;
   std::condition_variable_any _changed;
   std::deque<Level*> _queue;

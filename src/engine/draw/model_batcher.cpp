@@ -6,7 +6,6 @@
 #include <tuple>
 #include <utility>
 
-#include "engine/draw/coarse_mesh.h"
 #include "engine/draw/model_renderer.h"
 #include "engine/modelling/model.h"
 #include "engine/motion/animator.h"
@@ -19,7 +18,6 @@ constexpr float kRoomForClips = 1.25F;
 /// Except in a close-up, small models cast the shadow of a coarse copy, since there are hundreds of them.
 constexpr float kLargestCloseUp = 20;
 constexpr float kLargestSmallModel = 9;
-constexpr float kCoarseCellsAcross = 6;
 /// A batch of this many models or fewer shares a call with others, unless its mesh is large.
 constexpr std::size_t kMostModelsSharing = 4;
 constexpr std::size_t kLargestSharedMesh = 4096 * 3;
@@ -207,9 +205,8 @@ void ModelBatcher::Put(ModelBatch::Look look, const Pose& pose, Color tint) {
 const Mesh* ModelBatcher::CoarseCopyOf(const Mesh& mesh, const Pose& pose) {
   const Vec3 size = mesh.bounds.max - mesh.bounds.min;
   if (_isCloseUp || (!_isPassing && glm::length(size * pose.scale) > kLargestSmallModel)) return nullptr;
-  const auto [entry, isNew] = _coarseMeshes.try_emplace(&mesh);
-  if (isNew) entry->second = Coarsen(mesh, glm::length(size) / kCoarseCellsAcross);
-  return &entry->second;
+  // Until its coarse copy is ready, the model casts a shadow of its own.
+  return _details.CasterFor(mesh);
 }
 
 }  // namespace cove

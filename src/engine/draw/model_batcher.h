@@ -96,7 +96,6 @@ class ModelBatcher final : public ModelSink {
   /// The posings handed to the helpers.
   std::size_t _posingsStarted = 0;
   bool _isPosing = false;
-  std::unordered_map<const Mesh*, Mesh> _coarseMeshes;
   DetailLevels _details;
   WorkCrew _crew;
 };

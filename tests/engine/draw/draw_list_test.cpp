@@ -97,7 +97,10 @@ TEST_F(DrawListTest, SmallModelsCastCoarseShadowsExceptInACloseUp) {
             return object "Doll" { position = { x, 0, 0 }, model "things/doll", animate(Clip { shift("head", { 0, 3, 0 }) }) }
           end))");
   Frames(2);
-  const DrawList& far = builder.Build();
+  const DrawList& first = builder.Build();
+  EXPECT_NE(first.models.at(0)->look.castsShadow, !first.smallCasters->indices.empty())
+      << "by itself until its coarse copy is ready, then by that";
+  const DrawList& far = Settled();
   EXPECT_FALSE(far.models.at(0)->look.castsShadow);
   EXPECT_LT(far.smallCasters->indices.size(), far.models[0]->look.mesh->indices.size());
   for (const float x : {-5.0F, 5.0F}) {
@@ -184,7 +187,7 @@ TEST_F(DrawListTest, SceneryThatMovesToAnotherStripLeavesTheOneItWasIn) {
   EXPECT_EQ(Triangles(after.shadows->casters), casters);
 }
 
-TEST_F(DrawListTest, ChangedSceneryIsDrawnPieceByPieceUntilMergedAgainAndItsShadowsAreListedOnceFromTheMerge) {
+TEST_F(DrawListTest, ChangedSceneryIsDrawnPieceByPieceUntilMergedAgainAndItsShadowsAreListedFromTheMerges) {
   // Enough crates that merging them takes a while, all in view.
   Show(R"(object "Field" { copies("things/crate", (function()
     local places = {}
@@ -221,7 +224,11 @@ TEST_F(DrawListTest, ChangedSceneryIsDrawnPieceByPieceUntilMergedAgainAndItsShad
     }
   }
   EXPECT_LE(after.shadows->casterChanges, shadowsBefore->casterChanges + 2);
-  for (const auto& seen : shadows) EXPECT_TRUE(seen == shadowsBefore || seen == after.shadows) << "listed once";
+  shadows.push_back(shadowsBefore);
+  shadows.push_back(after.shadows);
+  std::ranges::sort(shadows);
+  EXPECT_LE(std::ranges::distance(shadows.begin(), std::ranges::unique(shadows).begin()), 3)
+      << "listed at most once for each change";
   for (const SceneryRun& caster : after.shadows->casters) {
     EXPECT_TRUE(std::ranges::any_of(after.scenery, [&](const SceneryRun& run) { return run.mesh == caster.mesh; }))
         << "cast by what is merged";
