@@ -79,7 +79,6 @@ bool Scenery::Update(std::span<const ModelRenderer* const> renderers, const View
     _towardsSun = towardsSun;
     for (auto& [key, strip] : _strips) {
       strip.merging = {};
-      strip.isRemerged = false;
       strip.mesh.reset();
       strip.earlier.reset();
       strip.earlierPieces.clear();
@@ -177,7 +176,6 @@ bool Scenery::Sort(std::span<const ModelRenderer* const> renderers) {
         // merged from before is copied from instead.
         if (IsBeingMerged(was)) _unfinished.push_back(std::move(was.merging));
         if (was.merging.valid()) MeshOf(was);
-        strip.isRemerged = was.mesh || was.earlier;
         if (was.mesh) {
           strip.earlier = std::move(was.mesh);
           strip.earlierPieces = std::move(was.pieces);
@@ -248,7 +246,7 @@ void Scenery::AddCasters(const Frustum& sunView, std::vector<SceneryRun>& runs) 
 
 void Scenery::AddRuns(Strip& strip, const Frustum& frustum, Faces faces, std::vector<SceneryRun>& runs,
                       std::vector<const SceneryPiece*>* standIns) const {
-  const bool standsIn = standIns != nullptr && strip.isRemerged && IsBeingMerged(strip);
+  const bool standsIn = standIns != nullptr && strip.earlier && IsBeingMerged(strip);
   const auto addSide = [&](std::vector<std::uint32_t> SceneryMesh::* side) {
     for (std::size_t i = 0; i < strip.spheres.size(); ++i) {
       if (i % kGroupSize == 0 && !frustum.Touches(strip.groups[i / kGroupSize])) {

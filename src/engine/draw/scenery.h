@@ -55,13 +55,12 @@ class Scenery {
     /// Around each `kGroupSize` neighbouring spheres, so that a stretch out of view is passed over at once.
     std::vector<Sphere> groups;
     std::shared_ptr<const SceneryMesh> mesh;
-    /// While the strip is merged again after a change: what it was merged from before, which is partly copied.
+    /// While the strip is merged again after a change: what it was merged from before, which is partly copied. Its
+    /// pieces stand in for it meanwhile.
     std::shared_ptr<const SceneryMesh> earlier;
     std::vector<SceneryPiece> earlierPieces;
     /// From when it is sorted until it is first drawn, unless it has been merged already.
     std::future<std::shared_ptr<const SceneryMesh>> merging;
-    /// It has been drawn merged before, so that its pieces may stand in for it while it is merged again.
-    bool isRemerged = false;
   };
   /// The pieces that a renderer made at the last sort, where they are among `_madePieces`.
   struct Made {
