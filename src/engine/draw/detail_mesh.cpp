@@ -7,6 +7,7 @@
 #include <map>
 #include <queue>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "engine/draw/coarse_mesh.h"
@@ -294,7 +295,7 @@ const Mesh& DetailLevels::For(const Mesh& mesh, float pixelsPerUnit) {
   }
   const Mesh* copy = entry->copy.load(std::memory_order_acquire);
   if (copy == nullptr) return mesh;
-  if (copy != &mesh) _levelOfCopy.try_emplace(copy, entry.get());
+  if (copy != &mesh && !std::exchange(entry->isListed, true)) _levelOfCopy.emplace(copy, entry.get());
   return *copy;
 }
 

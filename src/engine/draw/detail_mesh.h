@@ -44,10 +44,12 @@ class DetailLevels {
     float tolerance;
     /// Null while it is being made, and where a copy would have hardly fewer triangles.
     std::atomic<const Mesh*> copy = nullptr;
-    /// Of the copy where it pays, else of the mesh; ready before the copy is.
+    /// Of the copy where it pays, ready before the copy is; of the mesh in one that makes the caster alone.
     std::atomic<const Mesh*> caster = nullptr;
     Mesh made;
     Mesh madeCaster;
+    /// For the main thread alone: its copy has been found ready and is among `_levelOfCopy`.
+    bool isListed = false;
   };
 
   void Queue(Level& level);
