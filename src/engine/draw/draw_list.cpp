@@ -139,7 +139,7 @@ class DrawListBuilder::Stage {
     const bool isUrgent = move == SunView::Move::Now || !_list.shadows;
     _shadowsAreOld = _shadowsAreOld || move != SunView::Move::None || castersChanged || isUrgent;
     // The old shadows are kept until the strips that cast them are merged, unless they are wanted at once.
-    if (_shadowsAreOld && (isUrgent || !_scenery.IsMergingCasters())) {
+    if (_shadowsAreOld && (isUrgent || !_scenery.IsMergingCasters(Frustum(_sunView.Matrix())))) {
       _shadowsAreOld = false;
       StillShadows shadows{.toClip = _sunView.Matrix(), .isUrgent = isUrgent, .casterChanges = _casterChanges};
       _scenery.AddCasters(Frustum(shadows.toClip), shadows.casters);

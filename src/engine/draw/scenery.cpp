@@ -225,10 +225,11 @@ void Scenery::AddVisible(const View& view, std::vector<SceneryRun>& runs, std::v
   for (auto& [key, strip] : _strips) AddRuns(strip, frustum, faces, runs, standIns);
 }
 
-bool Scenery::IsMergingCasters() const {
-  return std::ranges::any_of(_strips, [](const auto& entry) {
+bool Scenery::IsMergingCasters(const Frustum& sunView) const {
+  return std::ranges::any_of(_strips, [&sunView](const auto& entry) {
     const auto& [key, strip] = entry;
-    return !key.isFlat && IsBeingMerged(strip);
+    return !key.isFlat && IsBeingMerged(strip) &&
+           std::ranges::any_of(strip.groups, [&sunView](const Sphere& group) { return sunView.Touches(group); });
   });
 }
 

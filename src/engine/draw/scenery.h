@@ -28,8 +28,8 @@ class Scenery {
                   std::vector<const SceneryPiece*>* standIns = nullptr);
   /// Waits for any strip that casts shadows and is being merged.
   void AddCasters(const Frustum& sunView, std::vector<SceneryRun>& runs);
-  /// True while a strip that casts shadows is being merged, so that listing the casters would wait for it.
-  bool IsMergingCasters() const;
+  /// True while a strip that casts shadows in the sun's view is being merged, so that listing them would wait for it.
+  bool IsMergingCasters(const Frustum& sunView) const;
   void WaitForMerges();
 
  private:

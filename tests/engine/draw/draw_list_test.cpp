@@ -257,7 +257,15 @@ TEST_F(DrawListTest, APanShiftsTheShadowsByWholeTexelsAndBringsTheCastersOfWhatT
     local places = {}
     for x = -60, 60, 4 do places[#places + 1] = { position = { x, 2, 0 } } end
     return places
+  end)(), { static = true }) },
+  object "Far" { position = { 600, 0, 0 }, copies("things/crate", (function()
+    local places = {}
+    for x = 0, 12, 0.5 do for z = -30, 30, 0.5 do places[#places + 1] = { position = { x, 0, z } } end end
+    return places
   end)(), { static = true }) })");
+  Settled();
+  // Far from the sun's view, a field that is being merged again holds back none of the shadows.
+  Named("Far").SetLocalScale(Vec3{0.9F});
   auto before = builder.Build().shadows;
   int shifts = 0;
   for (float x = 0; x < 40; x += 0.5F) {
