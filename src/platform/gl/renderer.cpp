@@ -12,9 +12,6 @@ namespace cove {
 namespace {
 
 constexpr GLuint kWindow = 0;
-/// How much of the world a software rasteriser is handed at a time; the full park has 60,000 to 120,000 triangles of
-/// scenery in view.
-constexpr int kTrianglesPerHandOver = 40'000;
 
 bool DrawsInSoftware() {
   constexpr std::string_view kSoftwareDrivers[] = {"llvmpipe", "softpipe", "Software", "SwiftShader"};
@@ -92,7 +89,7 @@ class Renderer::Passes {
 
   bool _inSoftware = DrawsInSoftware();
   MeshStore _meshes;
-  WorldPass _world{_meshes, _inSoftware ? kTrianglesPerHandOver : 0};
+  WorldPass _world{_meshes, _inSoftware};
   OverlayPass _overlay{_meshes};
   GlProgram _smoothEdges{{glsl::kFullScreenVertex}, {glsl::kSmoothEdgesFragment}};
   std::optional<RenderTarget> _target;

@@ -75,9 +75,9 @@ WorldPass::Programs::Programs(std::string_view sunlight)
       model({glsl::kPlaceModel, glsl::kLitVertex}, {sunlight, glsl::kLitFragment}),
       water({glsl::kPlaceModel, glsl::kWaterVertex}, {sunlight, glsl::kWaterFragment}) {}
 
-WorldPass::WorldPass(MeshStore& meshes, int trianglesPerHandOver)
+WorldPass::WorldPass(MeshStore& meshes, bool handsOverScenery)
     : _meshes(meshes),
-      _trianglesPerHandOver(trianglesPerHandOver),
+      _handsOverScenery(handsOverScenery),
       _poses(meshes),
       _sceneryDepth({glsl::kPlaceScenery, glsl::kDepthVertex}, {glsl::kDepthFragment}),
       _modelDepth({glsl::kPlaceModel, glsl::kDepthVertex}, {glsl::kDepthFragment}) {}
@@ -201,12 +201,6 @@ bool WorldPass::DrawShare(Renewal& renewal, std::size_t& left, DrawStats& stats)
   return renewal.area == renewal.areas.size();
 }
 
-void WorldPass::HandOverNowAndThen(const DrawStats& stats) {
-  if (_trianglesPerHandOver == 0 || stats.triangles - _handedOver < _trianglesPerHandOver) return;
-  glFlush();
-  _handedOver = stats.triangles;
-}
-
 void WorldPass::UseInView(const GlProgram& program, const DrawList& list) const {
   const Vec3 middle{0.5F, 0.5F, 0.5F - kShadowGap / SunView::kDepth};
   program.Use();
@@ -248,13 +242,10 @@ void WorldPass::Draw(const DrawList& list, ShadowEdges edges, DrawStats& stats) 
   SetLight(programs.scenery, list.light);
   programs.scenery.Set("seconds", list.weatherSeconds);
   programs.scenery.Set("widestSway", PaintedVertex::kWidestSway);
-  _handedOver = stats.triangles;
-  for (const SceneryRun& run : list.scenery) {
-    _meshes.Draw(std::span(&run, 1), stats);
-    HandOverNowAndThen(stats);
-  }
-  // Handing the models over as well gained nothing: the rasteriser's threads then take more from the one that sends.
-  if (_trianglesPerHandOver > 0) glFlush();
+  _meshes.Draw(list.scenery, stats);
+  // Handing over the models too, or the scenery in parts, gained nothing: the rasteriser's threads then take more from
+  // the thread that sends.
+  if (_handsOverScenery) glFlush();
   DrawModels(list, programs, stats);
 }
 

@@ -19,10 +19,10 @@ class WorldPass {
   /// Soft edges cost four lookups for each pixel in place of one.
   enum class ShadowEdges { Plain, Soft };
 
-  /// With `trianglesPerHandOver`, the scenery that has been sent is handed to the driver every so many triangles and
-  /// once it is all sent, so that a rasteriser of several threads fills its pixels while the rest is sent; otherwise
-  /// it would wait for the whole pass. Only for drawing in software: a tiler would store and load its tiles each time.
-  explicit WorldPass(MeshStore& meshes, int trianglesPerHandOver = 0);
+  /// Where it `handsOverScenery`, the scenery is handed to the driver once it is sent, so that a rasteriser of several
+  /// threads fills its pixels while the models are sent; otherwise they would wait for the whole pass. Only for drawing
+  /// in software: a tiler would store and load its tiles once more.
+  explicit WorldPass(MeshStore& meshes, bool handsOverScenery = false);
 
   /// Does nothing while the list's still shadows are those that it has kept. Others it draws a share at a time,
   /// keeping the old ones in use until they are done, unless they are urgent or wanted `atOnce`.
@@ -68,8 +68,6 @@ class WorldPass {
 
   void UseInView(const GlProgram& program, const DrawList& list) const;
   void DrawModels(const DrawList& list, const Programs& programs, DrawStats& stats);
-  /// Hands what has been sent to the driver once there is enough of it.
-  void HandOverNowAndThen(const DrawStats& stats);
   /// Into `map`, which holds `before`, the casters of `after` that it lacks, unless the sun's view has moved or they
   /// have more indices than `mostIndices`. Gives the indices drawn.
   std::size_t DrawAdded(const StillShadows& before, const StillShadows& after, const ShadowMap& map,
@@ -82,9 +80,7 @@ class WorldPass {
   void Swap();
 
   MeshStore& _meshes;
-  int _trianglesPerHandOver;
-  /// The triangles counted when it last did.
-  int _handedOver = 0;
+  bool _handsOverScenery;
   PoseTable _poses;
   GlProgram _sceneryDepth;
   GlProgram _modelDepth;
