@@ -81,7 +81,7 @@ std::vector<ShapedGlyph> Font::Shape(std::string_view text, std::size_t begin, s
 }
 
 const GlyphImage& Font::Image(std::uint32_t glyph) {
-  if (!_ahead.joinable()) StartDrawingAhead();
+  if (!std::exchange(_hasStartedAhead, true)) StartDrawingAhead();
   if (_hasArrived.load(std::memory_order_acquire)) TakeArrived();
   const auto found = _images.find(glyph);
   return found != _images.end() ? found->second : _images.emplace(glyph, Draw(*_outlines, glyph)).first->second;

@@ -72,6 +72,8 @@ class Font {
   std::mutex _arrivedMutex;
   std::vector<std::pair<std::uint32_t, GlyphImage>> _arrived;
   std::atomic<bool> _hasArrived = false;
+  /// Once, at the first request: the thread is joined by a wait, and is not to start again after it.
+  bool _hasStartedAhead = false;
   /// Last, so that it stops before the rest goes.
   std::jthread _ahead;
 };
