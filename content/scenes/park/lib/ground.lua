@@ -47,18 +47,46 @@ function ground.clearance(x, z)
   return math.sqrt(least)
 end
 
---- How far inland a point is; negative on the beach and at sea.
-function ground.inland(x, z)
-  local least, inside, previous = math.huge, false, layout.coast[#layout.coast]
+--- Distances from the coast are exact up to this, and farther ones are given as this; no plant asks beyond it.
+local NEAR_COAST = 12
+--- The stretches of the coast within that distance of each cell, and those that reach into each band of cells along z.
+local coastNear, coastAcross = {}, {}
+do
+  local previous = layout.coast[#layout.coast]
   for _, point in ipairs(layout.coast) do
-    local ax, az = previous[1], previous[2]
-    local dx, dz = point[1] - ax, point[2] - az
+    local stretch = { previous, point }
+    local lowX, highX = math.min(previous[1], point[1]), math.max(previous[1], point[1])
+    local lowZ, highZ = math.min(previous[2], point[2]), math.max(previous[2], point[2])
+    for row = (lowX - NEAR_COAST) // CELL, (highX + NEAR_COAST) // CELL do
+      for column = (lowZ - NEAR_COAST) // CELL, (highZ + NEAR_COAST) // CELL do
+        local cell = cellAt(row * CELL, column * CELL)
+        coastNear[cell] = coastNear[cell] or {}
+        table.insert(coastNear[cell], stretch)
+      end
+    end
+    for band = lowZ // CELL, highZ // CELL do
+      coastAcross[band] = coastAcross[band] or {}
+      table.insert(coastAcross[band], stretch)
+    end
+    previous = point
+  end
+end
+
+--- How far inland a point is, up to `NEAR_COAST`; negative on the beach and at sea. Only the stretches of the coast
+--- near the point can be the nearest, and only those that cross its band can be crossed on the way north from it.
+function ground.inland(x, z)
+  local least, inside = NEAR_COAST * NEAR_COAST, false
+  for _, stretch in ipairs(coastNear[cellAt(x, z)] or {}) do
+    local ax, az = stretch[1][1], stretch[1][2]
+    local dx, dz = stretch[2][1] - ax, stretch[2][2] - az
     local share = ((x - ax) * dx + (z - az) * dz) / (dx * dx + dz * dz)
     share = share < 0 and 0 or share > 1 and 1 or share
     local squared = (ax + dx * share - x) ^ 2 + (az + dz * share - z) ^ 2
     if squared < least then least = squared end
-    if (az > z) ~= (point[2] > z) and x < ax + dx * (z - az) / dz then inside = not inside end
-    previous = point
+  end
+  for _, stretch in ipairs(coastAcross[z // CELL] or {}) do
+    local ax, az, bz = stretch[1][1], stretch[1][2], stretch[2][2]
+    if (az > z) ~= (bz > z) and x < ax + (stretch[2][1] - ax) * (z - az) / (bz - az) then inside = not inside end
   end
   return math.sqrt(least) * (inside and 1 or -1)
 end
