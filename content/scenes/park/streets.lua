@@ -1,5 +1,6 @@
 -- What lines the streets inside the park: flagstones, lamps, benches, bunting, and a round where each avenue ends.
 -- It keeps clear of the places and of every way that guests walk, so it comes after the paths.
+local cells = require "scenes.park.lib.cells"
 local footpaths = require "scenes.park.lib.footpaths"
 local ground = require "scenes.park.lib.ground"
 local layout = require "lib.layout"
@@ -38,24 +39,16 @@ local function isInAny(areas, x, z, margin)
 end
 
 --- The ways near each cell of the ground, so that a piece looks only at those that it could stand on.
-local WAY_CELL, WIDEST_PIECE = 8, 1.5
-local WAY_MARGIN = HALF + 0.1 + WIDEST_PIECE * 0.6
-local function wayCellAt(x, z) return x // WAY_CELL * 1000 + z // WAY_CELL end
-local waysNear = {}
+local WIDEST_PIECE = 1.5
+local waysNear = cells.new(8)
 for _, way in ipairs(ways) do
-  for row = (way.south - WAY_MARGIN) // WAY_CELL, (way.north + WAY_MARGIN) // WAY_CELL do
-    for column = (way.east - WAY_MARGIN) // WAY_CELL, (way.west + WAY_MARGIN) // WAY_CELL do
-      local cell = wayCellAt(row * WAY_CELL, column * WAY_CELL)
-      waysNear[cell] = waysNear[cell] or {}
-      table.insert(waysNear[cell], way)
-    end
-  end
+  waysNear:file(way, way.south, way.east, way.north, way.west, HALF + 0.1 + WIDEST_PIECE * 0.6)
 end
 
 local function isFree(x, z, radius)
   assert(radius <= WIDEST_PIECE, "a piece of street furniture is wider than the ways are indexed for")
   return not (isInAny(layout.places, x, z, radius + 0.4) or isInAny(layout.foodStalls, x, z, radius + 0.4)
-    or isInAny(waysNear[wayCellAt(x, z)] or {}, x, z, HALF + 0.1 + radius * 0.6))
+    or isInAny(waysNear:at(x, z), x, z, HALF + 0.1 + radius * 0.6))
 end
 
 --- A street's length, and `at(along, aside)`: x and z. Aside is to the west of a street, to the north of an avenue.

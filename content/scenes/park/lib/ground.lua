@@ -1,25 +1,16 @@
 -- Which ground is taken, so that the wild plants keep clear of it. The places, sections and streets of the layout are
 -- taken from the start, and so is every paved line of the footpaths.
+local cells = require "scenes.park.lib.cells"
 local layout = require "lib.layout"
 
 local ground = {}
 
 --- Clearances are measured no further than this, so that only the areas round a point's cell need be looked at.
 local FAR, CELL = 6, 12
-local cells = {}
-
-local function cellAt(x, z) return x // CELL * 1000 + z // CELL end
+local taken = cells.new(CELL)
 
 --- `area` is one of `layout.area`.
-function ground.take(area)
-  for row = (area.south - FAR) // CELL, (area.north + FAR) // CELL do
-    for column = (area.east - FAR) // CELL, (area.west + FAR) // CELL do
-      local cell = cellAt(row * CELL, column * CELL)
-      cells[cell] = cells[cell] or {}
-      table.insert(cells[cell], area)
-    end
-  end
-end
+function ground.take(area) taken:file(area, area.south, area.east, area.north, area.west, FAR) end
 
 --- The ground beside the stretch between two { x, z } points.
 function ground.takeStretch(from, to, width)
@@ -38,7 +29,7 @@ for _, street in ipairs(layout.streets) do ground.takeStretch(street.from, stree
 --- How far a point is from the nearest ground that is taken; 0 on it, and never more than 6.
 function ground.clearance(x, z)
   local least = FAR * FAR
-  for _, area in ipairs(cells[cellAt(x, z)] or {}) do
+  for _, area in ipairs(taken:at(x, z)) do
     local dx = x < area.south and area.south - x or x > area.north and x - area.north or 0
     local dz = z < area.east and area.east - z or z > area.west and z - area.west or 0
     local squared = dx * dx + dz * dz
@@ -50,20 +41,13 @@ end
 --- Distances from the coast are exact up to this, and farther ones are given as this; no plant asks beyond it.
 local NEAR_COAST = 12
 --- The stretches of the coast within that distance of each cell, and those that reach into each band of cells along z.
-local coastNear, coastAcross = {}, {}
+local coastNear, coastAcross = cells.new(CELL), {}
 do
   local previous = layout.coast[#layout.coast]
   for _, point in ipairs(layout.coast) do
     local stretch = { previous, point }
-    local lowX, highX = math.min(previous[1], point[1]), math.max(previous[1], point[1])
     local lowZ, highZ = math.min(previous[2], point[2]), math.max(previous[2], point[2])
-    for row = (lowX - NEAR_COAST) // CELL, (highX + NEAR_COAST) // CELL do
-      for column = (lowZ - NEAR_COAST) // CELL, (highZ + NEAR_COAST) // CELL do
-        local cell = cellAt(row * CELL, column * CELL)
-        coastNear[cell] = coastNear[cell] or {}
-        table.insert(coastNear[cell], stretch)
-      end
-    end
+    coastNear:file(stretch, math.min(previous[1], point[1]), lowZ, math.max(previous[1], point[1]), highZ, NEAR_COAST)
     for band = lowZ // CELL, highZ // CELL do
       coastAcross[band] = coastAcross[band] or {}
       table.insert(coastAcross[band], stretch)
@@ -76,7 +60,7 @@ end
 --- near the point can be the nearest, and only those that cross its band can be crossed on the way north from it.
 function ground.inland(x, z)
   local least, inside = NEAR_COAST * NEAR_COAST, false
-  for _, stretch in ipairs(coastNear[cellAt(x, z)] or {}) do
+  for _, stretch in ipairs(coastNear:at(x, z)) do
     local ax, az = stretch[1][1], stretch[1][2]
     local dx, dz = stretch[2][1] - ax, stretch[2][2] - az
     local share = ((x - ax) * dx + (z - az) * dz) / (dx * dx + dz * dz)
