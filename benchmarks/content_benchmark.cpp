@@ -2,6 +2,7 @@
 
 #include "app/game.h"
 #include "engine/content/content.h"
+#include "full_park.h"
 
 namespace cove {
 namespace {
@@ -9,7 +10,7 @@ namespace {
 /// What every launch does before its first picture: the shipped content's Lua run and its tables taken over.
 void ReadContent(benchmark::State& state) {
   const Registry classes = GameClasses();
-  const ContentFiles files = ReadContentFolder(std::filesystem::path(COVE_PROJECT_FOLDER) / "content");
+  const ContentFiles files = ReadContentFolder(ShippedContent());
   for ([[maybe_unused]] const auto round : state) {
     const Content content(files, classes, false);
     benchmark::DoNotOptimize(content.Find("scenes/backup"));

@@ -11,11 +11,13 @@ namespace {
 std::filesystem::path InProject(std::string_view path) { return std::filesystem::path(COVE_PROJECT_FOLDER) / path; }
 
 SessionOptions OnShippedContent(SessionOptions options) {
-  options.contentFolder = InProject("content");
+  options.contentFolder = ShippedContent();
   return options;
 }
 
 }  // namespace
+
+std::filesystem::path ShippedContent() { return InProject("content"); }
 
 FullPark::FullPark(int guests, SessionOptions options) : _session(OnShippedContent(std::move(options))) {
   Script script;

@@ -1,8 +1,13 @@
 #pragma once
 
+#include <filesystem>
+
 #include "playtest/session.h"
 
 namespace cove {
+
+/// The content that the game ships with, in the source tree.
+std::filesystem::path ShippedContent();
 
 /// The shipped game on a real save in which everything is bought, with the display shown and no popup open.
 class FullPark {
