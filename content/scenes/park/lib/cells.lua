@@ -19,7 +19,10 @@ function cells:file(thing, south, east, north, west, reach)
   end
 end
 
---- What is filed in the cell of a point, in the order in which it was filed.
-function cells:at(x, z) return self.filed[key(x // self.size, z // self.size)] or {} end
+--- Shared by every cell that holds nothing, so that asking about bare ground makes no table.
+local NOTHING = setmetatable({}, { __newindex = function() error("nothing may be filed here", 2) end })
+
+--- What is filed in the cell of a point, in the order in which it was filed; not to be changed.
+function cells:at(x, z) return self.filed[key(x // self.size, z // self.size)] or NOTHING end
 
 return cells
