@@ -17,12 +17,15 @@ constexpr std::chrono::milliseconds kDozeTime{250};
 
 }  // namespace
 
-void GameLoop::Run() {
+void GameLoop::Run(Engine& engine) {
+  _engine = &engine;
+  _lastFrameAt = _device.Now();
   _window.Show();
   RunFrame();
   LogInfo("The first frame is on screen");
   while (!IsOver()) _window.IsOutOfSight() ? WaitOutOfSight() : RunFrame();
-  _engine.Quit();
+  _engine->Quit();
+  _engine = nullptr;
   LogInfo("The game has quit");
 }
 
@@ -32,7 +35,7 @@ void GameLoop::RunFrame() {
   const float seconds = _pacer.AwaitFrame(_device.FrameRateCap());
   MakeUpForSleep();
   PollEvents();
-  _engine.RunFrame(seconds);
+  _engine->RunFrame(seconds);
   _renderer.Draw(_drawLists.Build());
   _window.Present();
   if (_shownScene != TheWorld().SceneName()) {
@@ -46,12 +49,12 @@ void GameLoop::PollEvents() {
   if (_window.HasFocus() == std::exchange(_hasFocus, _window.HasFocus())) return;
   // On a desktop the frames go on without the focus, but the game saves as it does for a pause.
   LogDebug("The window has {} the focus", _hasFocus ? "regained" : "lost");
-  _engine.SetFocused(_hasFocus);
+  _engine->SetFocused(_hasFocus);
 }
 
 void GameLoop::WaitOutOfSight() {
   LogDebug("Paused, as the window is out of sight");
-  _engine.SetPaused(true);
+  _engine->SetPaused(true);
   while (_window.IsOutOfSight() && !IsOver()) {
     Window::WaitForEvent(kDozeTime);
     PollEvents();
@@ -62,7 +65,7 @@ void GameLoop::WaitOutOfSight() {
     return;
   }
   LogDebug("Resumed");
-  _engine.SetPaused(false);
+  _engine->SetPaused(false);
   _lastFrameAt = _device.Now();
   _pacer.Restart();
 }
@@ -71,9 +74,9 @@ void GameLoop::MakeUpForSleep() {
   const DateTime before = std::exchange(_lastFrameAt, _device.Now());
   if (_lastFrameAt - before < kLongestWakingGap) return;
   _device.HoldClock(before);
-  _engine.SetPaused(true);
+  _engine->SetPaused(true);
   _device.HoldClock(std::nullopt);
-  _engine.SetPaused(false);
+  _engine->SetPaused(false);
 }
 
 }  // namespace cove

@@ -12,10 +12,11 @@ namespace cove {
 /// Runs and draws the frames of an engine in a window.
 class GameLoop {
  public:
-  GameLoop(Engine& engine, Window& window, DesktopDevice& device) : _engine(engine), _window(window), _device(device) {}
+  /// Needs no engine, so that the drawing can be made ready while an engine reads its content.
+  GameLoop(Window& window, DesktopDevice& device) : _window(window), _device(device) {}
 
   /// Until the window is closed, a signal comes or the game quits; the game has then been told.
-  void Run();
+  void Run(Engine& engine);
 
  private:
   bool IsOver() const;
@@ -26,13 +27,14 @@ class GameLoop {
   /// A computer that goes to sleep gives no warning, so the game is told afterwards, with the clock held back.
   void MakeUpForSleep();
 
-  Engine& _engine;
+  /// While it runs.
+  Engine* _engine = nullptr;
   Window& _window;
   DesktopDevice& _device;
   Renderer _renderer;
   DrawListBuilder _drawLists;
   FramePacer _pacer;
-  DateTime _lastFrameAt = _device.Now();
+  DateTime _lastFrameAt;
   std::string _shownScene;
   bool _hasFocus = true;
 };

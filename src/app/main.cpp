@@ -1,3 +1,6 @@
+#include <future>
+#include <memory>
+#include <optional>
 #include <random>
 
 #include <CLI/App.hpp>
@@ -69,13 +72,29 @@ void Play(const Options& options) {
   CurlHttp http;
   NoAdverts adverts;
   const Registry classes = GameClasses();
-  Engine engine({save, device, audio, http, adverts}, classes, ReadContentFolder(contentFolder), options.engine);
-
-  const ContentFiles& files = Content::Current().Files();
+  ContentFiles files = ReadContentFolder(contentFolder);
   const auto icon = files.find(kIconFile);
-  Window window(kTitle, icon != files.end() ? icon->second : std::string_view());
+  const std::string iconSvg = icon != files.end() ? icon->second : std::string();
+
+  // Running the content takes half of the launch and needs nothing of the window's, nor the window anything of the
+  // engine's, so the two are made at once. The engine goes last, after what draws its frames.
+  std::unique_ptr<Engine> engine;
+  std::future<std::unique_ptr<Engine>> reading = std::async(std::launch::async, [&] {
+    return std::make_unique<Engine>(Machine{save, device, audio, http, adverts}, classes, std::move(files),
+                                    options.engine);
+  });
+  std::optional<Window> window;
+  try {
+    window.emplace(kTitle, iconSvg);
+  } catch (const std::exception&) {
+    // A fault in the content is told rather than a missing display, as when the content came first.
+    engine = reading.get();
+    throw;
+  }
+  GameLoop loop(*window, device);
+  engine = reading.get();
   StartGame(save.Recovery());
-  GameLoop(engine, window, device).Run();
+  loop.Run(*engine);
   TellOfUnsavedProgress(options);
 }
 
