@@ -27,6 +27,11 @@ int SharpnessStep(const Picture& picture, float density) {
   return static_cast<int>(std::ceil(std::log2(wanted) * kStepsPerDoubling));
 }
 
+glm::ivec2 SizeAt(const Picture& picture, int step) {
+  const float scale = std::exp2(static_cast<float>(step) / kStepsPerDoubling);
+  return glm::max(glm::round(picture.size * scale), Vec2{1});
+}
+
 Bitmap BitmapOf(const DistanceField& field) {
   Bitmap bitmap({std::max(field.width, 1), std::max(field.height, 1)});
   for (std::size_t i = 0; i < field.distances.size(); ++i) bitmap.bytes[4 * i + 3] = field.distances[i];
@@ -48,25 +53,38 @@ Bitmap WithRim(const Bitmap& bitmap) {
 
 Atlas::Atlas(Studio& studio) : _studio(studio), _texture(MakeSheet(_side)) { Clear(); }
 
-std::optional<Atlas::Place> Atlas::Find(const Picture* picture, float density, const Texture& portraitTexture) {
+std::optional<Atlas::Place> Atlas::Find(const Picture* picture, float density, const Texture& portraitTexture,
+                                        std::vector<Wanted>* later) {
   if (picture == nullptr) return _white;
   const int step = SharpnessStep(*picture, density);
   for (const int goodEnough : {step, step + 1}) {
     if (const auto found = _places.find({picture, goodEnough}); found != _places.end()) return found->second;
   }
-
-  const float scale = std::exp2(static_cast<float>(step) / kStepsPerDoubling);
-  const glm::ivec2 size = glm::max(glm::round(picture->size * scale), Vec2{1});
-  std::optional<Place> place;
-  if (const auto* svg = std::get_if<SvgSource>(&picture->source)) {
-    place = Put(DrawSvg(svg->text, size));
-  } else if (const auto* portrait = std::get_if<Portrait>(&picture->source)) {
-    place = Put(_studio.Paint(*portrait, size, portraitTexture));
-  } else {
-    place = Put(BitmapOf(std::get<DistanceField>(picture->source)));
+  if (later != nullptr) {
+    // As when each is drawn in turn: one that is wanted sharper than one already wanted will do.
+    const auto isAsked = [&](int sharpness) {
+      return std::ranges::find(*later, Wanted{picture, sharpness}) != later->end();
+    };
+    if (!isAsked(step) && !isAsked(step + 1)) later->push_back({picture, step});
+    return std::nullopt;
   }
-  if (place) _places[{picture, step}] = *place;
-  return place;
+  const auto* svg = std::get_if<SvgSource>(&picture->source);
+  return Put({picture, step},
+             svg != nullptr ? DrawSvg(svg->text, SizeAt(*picture, step)) : Draw(*picture, step, portraitTexture));
+}
+
+void Atlas::DrawTogether(const std::vector<Wanted>& wanted, const Texture& portraitTexture) {
+  std::vector<std::optional<Bitmap>> drawn(wanted.size());
+  _crew.Start(wanted.size(), [&](std::size_t i) {
+    const auto [picture, step] = wanted[i];
+    if (const auto* svg = std::get_if<SvgSource>(&picture->source))
+      drawn[i] = DrawSvg(svg->text, SizeAt(*picture, step));
+  });
+  _crew.Finish();
+  // In the order asked for, as each would have been drawn in turn.
+  for (std::size_t i = 0; i < wanted.size(); ++i) {
+    Put(wanted[i], drawn[i] ? std::move(*drawn[i]) : Draw(*wanted[i].picture, wanted[i].step, portraitTexture));
+  }
 }
 
 void Atlas::Clear() {
@@ -100,6 +118,19 @@ std::optional<glm::ivec2> Atlas::Reserve(glm::ivec2 size) {
   *best = {corner + glm::ivec2{size.x, 0}, {left.x, isWide ? whole.y : size.y}};
   _freeRooms.push_back({corner + glm::ivec2{0, size.y}, {isWide ? size.x : whole.x, left.y}});
   return corner;
+}
+
+Bitmap Atlas::Draw(const Picture& picture, int step, const Texture& portraitTexture) {
+  if (const auto* portrait = std::get_if<Portrait>(&picture.source)) {
+    return _studio.Paint(*portrait, SizeAt(picture, step), portraitTexture);
+  }
+  return BitmapOf(std::get<DistanceField>(picture.source));
+}
+
+std::optional<Atlas::Place> Atlas::Put(const Wanted& wanted, const Bitmap& bitmap) {
+  const std::optional<Place> place = Put(bitmap);
+  if (place) _places[{wanted.picture, wanted.step}] = *place;
+  return place;
 }
 
 std::optional<Atlas::Place> Atlas::Put(const Bitmap& bitmap) {

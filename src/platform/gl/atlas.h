@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/work_crew.h"
 #include "engine/draw/picture.h"
 #include "platform/gl/studio.h"
 
@@ -14,16 +15,32 @@ namespace cove {
 /// is shown.
 class Atlas {
  public:
+  static constexpr unsigned kHelpers = 3;
+
   /// The texture coordinates of a picture's bottom left and top right corners.
   struct Place {
     Vec2 from;
     Vec2 to;
   };
 
+  /// A picture that `Find` left to be drawn later, at a step of sharpness.
+  struct Wanted {
+    friend bool operator==(const Wanted&, const Wanted&) = default;
+
+    const Picture* picture;
+    int step;
+  };
+
   explicit Atlas(Studio& studio);
 
   /// Null stands for plain white. Nothing when there is no room left. It may leave another framebuffer bound.
-  std::optional<Place> Find(const Picture* picture, float density, const Texture& portraitTexture);
+  /// Where `later` is given, a picture that is not in the atlas yet goes there instead, with nothing returned, to be
+  /// drawn by `DrawTogether`.
+  std::optional<Place> Find(const Picture* picture, float density, const Texture& portraitTexture,
+                            std::vector<Wanted>* later = nullptr);
+  /// Puts those pictures in, in that order. Those from SVG, which take up to tens of ms each, are drawn first, at
+  /// once, on several threads.
+  void DrawTogether(const std::vector<Wanted>& wanted, const Texture& portraitTexture);
   /// Forgets every picture.
   void Clear();
   /// Clears it and doubles its size; false when it is as large as it gets.
@@ -37,9 +54,13 @@ class Atlas {
   };
 
   std::optional<glm::ivec2> Reserve(glm::ivec2 size);
+  /// One that is not drawn from SVG.
+  Bitmap Draw(const Picture& picture, int step, const Texture& portraitTexture);
+  std::optional<Place> Put(const Wanted& wanted, const Bitmap& bitmap);
   std::optional<Place> Put(const Bitmap& bitmap);
 
   Studio& _studio;
+  WorkCrew _crew{kHelpers};
   int _side = 2048;
   GlTexture _texture;
   std::vector<Room> _freeRooms;

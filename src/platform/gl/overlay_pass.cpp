@@ -55,6 +55,15 @@ void OverlayPass::Prepare(const DrawList& list) {
 }
 
 bool OverlayPass::Gather(const DrawList& list) {
+  // Pictures take long to draw from SVG, so those that are new are drawn together before the overlay is gathered again.
+  _wanted.clear();
+  const bool isComplete = Gather(list, &_wanted);
+  if (_wanted.empty()) return isComplete;
+  _atlas.DrawTogether(_wanted, *list.overlayTexture);
+  return Gather(list, nullptr);
+}
+
+bool OverlayPass::Gather(const DrawList& list, std::vector<Atlas::Wanted>* later) {
   _vertices.clear();
   _indices.clear();
   _layers.assign(1, {});
@@ -63,7 +72,7 @@ bool OverlayPass::Gather(const DrawList& list) {
     if (const auto* model = std::get_if<OverlayModel>(&item)) {
       AddModel(*model, *list.overlayTexture);
     } else if (const auto& quad = std::get<OverlayQuad>(item); Shows(quad, list.view.screenSize)) {
-      const std::optional<Atlas::Place> place = _atlas.Find(quad.picture, quad.density, *list.overlayTexture);
+      const std::optional<Atlas::Place> place = _atlas.Find(quad.picture, quad.density, *list.overlayTexture, later);
       if (place) AddQuad(quad, *place);
       complete = complete && place.has_value();
     }

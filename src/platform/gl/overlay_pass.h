@@ -37,6 +37,8 @@ class OverlayPass {
 
   /// False when the atlas was too full for a picture.
   bool Gather(const DrawList& list);
+  /// Leaves the pictures that are still to be drawn from SVG to `later`, where it is given.
+  bool Gather(const DrawList& list, std::vector<Atlas::Wanted>* later);
   void AddQuad(const OverlayQuad& quad, const Atlas::Place& place);
   void AddModel(const OverlayModel& model, const Texture& texture);
   void DrawModels(const Layer& layer, Vec2 screenSize, DrawStats& stats);
@@ -50,6 +52,7 @@ class OverlayPass {
   std::vector<Vertex> _vertices;
   std::vector<std::uint32_t> _indices;
   std::vector<Layer> _layers;
+  std::vector<Atlas::Wanted> _wanted;
 };
 
 }  // namespace cove

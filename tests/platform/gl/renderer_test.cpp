@@ -200,5 +200,26 @@ TEST_F(RendererTest, AFullAtlasMakesRoomForWhatIsShownNow) {
   EXPECT_THAT(PixelOf(shot, 32, 4), IsAbout(255, 0, 0));
 }
 
+TEST_F(RendererTest, PicturesNewInTheSameFrameEachGoWhereTheyAreShown) {
+  std::vector<std::string> svgs;
+  for (const std::string_view color : {"f00", "0f0", "00f", "ff0"}) {
+    svgs.push_back(fmt::format(R"(<svg width="8" height="8"><rect width="8" height="8" fill="#{}"/></svg>)", color));
+  }
+  std::vector<Picture> pictures;
+  for (const std::string& svg : svgs) pictures.push_back({SvgSource{svg}, {8, 8}});
+  DrawList list = Show("");
+  for (std::size_t i = 0; i < pictures.size(); ++i) {
+    OverlayQuad quad = FullScreen(&pictures[i], kWhite);
+    quad.clip = {{16.0F * static_cast<float>(i), 0}, {16.0F * static_cast<float>(i + 1), kSide}};
+    list.overlay.emplace_back(quad);
+  }
+
+  const Screenshot shot = renderer.Capture(list);
+  EXPECT_THAT(PixelOf(shot, 8, 32), IsAbout(255, 0, 0));
+  EXPECT_THAT(PixelOf(shot, 24, 32), IsAbout(0, 255, 0));
+  EXPECT_THAT(PixelOf(shot, 40, 32), IsAbout(0, 0, 255));
+  EXPECT_THAT(PixelOf(shot, 56, 32), IsAbout(255, 255, 0));
+}
+
 }  // namespace
 }  // namespace cove
