@@ -5,6 +5,7 @@
 #include <unordered_map>
 
 #include <fmt/format.h>
+#include <locale.h>
 #include <lua.hpp>
 
 #include "engine/content/lua_heap.h"
@@ -248,6 +249,25 @@ class Stage {
   std::vector<std::string_view> _fieldNames;
 };
 
+/// Lua reads and writes numbers with the C library, which follows the locale: in a locale that writes 1,5, so would
+/// `tostring`. The process's locale stays "C", but while the content runs on a thread of its own, the window system may
+/// set it for a moment on another, so the stage keeps a "C" locale of its thread's own for as long as it runs.
+class CLocale {
+ public:
+  CLocale() : _c(newlocale(LC_ALL_MASK, "C", locale_t{})), _before(_c != locale_t{} ? uselocale(_c) : locale_t{}) {}
+  ~CLocale() {
+    if (_c == locale_t{}) return;
+    uselocale(_before);
+    freelocale(_c);
+  }
+  CLocale(const CLocale&) = delete;
+  CLocale& operator=(const CLocale&) = delete;
+
+ private:
+  locale_t _c;
+  locale_t _before;
+};
+
 void AddResource(Content::Resources& resources, const std::string& name, const Value& value) {
   resources.emplace(name, value);
   const auto* table = std::get_if<const Table*>(&value);
@@ -261,6 +281,7 @@ void AddResource(Content::Resources& resources, const std::string& name, const V
 
 Content::Resources RunLuaStage(const ContentFiles& files, std::span<const std::string> classNames, bool development,
                                TableStore& tables, std::chrono::milliseconds patience) {
+  const CLocale locale;
   std::vector<std::string> paths;
   for (const auto& [path, text] : files) {
     if (IsResource(path)) paths.push_back(path);

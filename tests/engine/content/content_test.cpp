@@ -1,3 +1,9 @@
+#include <cstdlib>
+#include <filesystem>
+
+#include <locale.h>
+#include <unistd.h>
+
 #include "engine/content/lua_stage.h"
 #include "engine/scene/action_list.h"
 #include "engine/scene/prefab.h"
@@ -106,6 +112,32 @@ TEST_F(ContentLoading, StopsAFileThatRunsForEverAtItsLine) {
   EXPECT_THAT(run({{"lib/spin.lua", "\nrepeat until false"}, {"data/user.lua", "return require 'lib.spin'"}}),
               ThrowsMessage<ContentError>(HasSubstr("lib/spin.lua:2: it has run for longer than 0.05 s; does it "
                                                     "loop for ever? (while reading data/user.lua)")));
+}
+
+/// A locale that writes 1.5 as "1,5", made for the test in `folder`; false where the system cannot make one.
+bool UseCommaLocale(const std::filesystem::path& folder) {
+  constexpr const char* kName = "de_DE.UTF-8";
+  std::filesystem::create_directories(folder);
+  const std::string make = fmt::format("localedef -i de_DE -f UTF-8 '{}' >/dev/null 2>&1", (folder / kName).string());
+  if (std::system(make.c_str()) != 0) return false;
+  setenv("LOCPATH", folder.c_str(), 1);
+  return setlocale(LC_ALL, kName) != nullptr;
+}
+
+TEST(LuaStage, WritesAndReadsNumbersAlikeWhateverTheProcesssLocale) {
+  const std::filesystem::path folder = std::filesystem::temp_directory_path() / fmt::format("cove-locale-{}", getpid());
+  const bool hasComma = UseCommaLocale(folder);
+  TableStore tables;
+  const Content::Resources resources = RunLuaStage(
+      {{"data/numbers.lua", "return { written = tostring(1.5) .. string.format(' %.2f', 0.25), read = 0.5 + '1.25' }"}},
+      {}, false, tables);
+  setlocale(LC_ALL, "C");
+  unsetenv("LOCPATH");
+  std::filesystem::remove_all(folder);
+  if (!hasComma) GTEST_SKIP() << "no locale with a decimal comma can be made here";
+
+  EXPECT_EQ(*std::get<const std::string*>(resources.at("data/numbers/written")), "1.5 0.25");
+  EXPECT_EQ(std::get<double>(resources.at("data/numbers/read")), 1.75);
 }
 
 TEST_F(ContentLoading, ChecksTemplatesThatNothingUsesYet) {
