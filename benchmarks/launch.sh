@@ -2,6 +2,9 @@
 # Measures the game's own program on the save of the full park: the time from its launch to the park's first frame,
 # its memory before GL starts, and its CPU time while out of sight. Needs Xvfb, xdotool and GNU time.
 #   benchmarks/launch.sh build/release
+# Given more than one build, it only launches them, one of each in turn, 20 times over (or $ROUNDS), and gives the
+# times of each build in order:
+#   benchmarks/launch.sh build/before build/release
 set -euo pipefail
 build=${1:?name the build folder}
 [[ -n ${COVE_OWN_DISPLAY:-} ]] || COVE_OWN_DISPLAY=1 exec xvfb-run -a -s "-screen 0 1000x1392x24" "$0" "$@"
@@ -25,6 +28,23 @@ quit() {
   await "The game has quit"
   wait "$pid"
 }
+
+if (($# > 1)); then
+  declare -A times
+  for ((round = 0; round < ${ROUNDS:-20}; round++)); do
+    for build in "$@"; do
+      game[0]="$build/fossil-cove"
+      start=$(milliseconds)
+      launch
+      times[$build]+="$(($(milliseconds) - start)) "
+      quit
+    done
+  done
+  for build in "$@"; do
+    echo "Launches of $build to the park's first frame, in ms: $(tr ' ' '\n' <<<"${times[$build]}" | sort -n | xargs)"
+  done
+  exit
+fi
 
 # With no display the game ends just where it would start GL.
 peak=$(env -u DISPLAY -u WAYLAND_DISPLAY time -f %M "${game[@]}" 2>&1 | tail -1 || true)
