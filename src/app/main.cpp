@@ -77,7 +77,7 @@ void Play(const Options& options) {
   const std::string iconSvg = icon != files.end() ? icon->second : std::string();
 
   // Running the content takes half of the launch and needs nothing of the window's, nor the window anything of the
-  // engine's, so the two are made at once. The engine goes last, after what draws its frames.
+  // engine's, so the two are made at once. The engine is destroyed last, after what draws its frames.
   std::unique_ptr<Engine> engine;
   std::future<std::unique_ptr<Engine>> reading = std::async(std::launch::async, [&] {
     return std::make_unique<Engine>(Machine{save, device, audio, http, adverts}, classes, std::move(files),

@@ -15,8 +15,6 @@ namespace cove {
 /// is shown.
 class Atlas {
  public:
-  static constexpr unsigned kHelpers = 3;
-
   /// The texture coordinates of a picture's bottom left and top right corners.
   struct Place {
     Vec2 from;
@@ -52,6 +50,8 @@ class Atlas {
     glm::ivec2 corner;
     glm::ivec2 size;
   };
+
+  static constexpr unsigned kHelpers = 3;
 
   std::optional<glm::ivec2> Reserve(glm::ivec2 size);
   /// One that is not drawn from SVG.

@@ -55,7 +55,7 @@ void OverlayPass::Prepare(const DrawList& list) {
 }
 
 bool OverlayPass::Gather(const DrawList& list) {
-  // Pictures take long to draw from SVG, so those that are new are drawn together before the overlay is gathered again.
+  // Pictures take long to draw from SVG, so those that are new are drawn together, and the overlay gathered again.
   _wanted.clear();
   const bool isComplete = Gather(list, &_wanted);
   if (_wanted.empty()) return isComplete;

@@ -37,7 +37,7 @@ class OverlayPass {
 
   /// False when the atlas was too full for a picture.
   bool Gather(const DrawList& list);
-  /// Leaves the pictures that are still to be drawn from SVG to `later`, where it is given.
+  /// Leaves the pictures that the atlas lacks to `later`, where it is given.
   bool Gather(const DrawList& list, std::vector<Atlas::Wanted>* later);
   void AddQuad(const OverlayQuad& quad, const Atlas::Place& place);
   void AddModel(const OverlayModel& model, const Texture& texture);
