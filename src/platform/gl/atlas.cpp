@@ -60,28 +60,27 @@ std::optional<Atlas::Place> Atlas::Find(const Picture* picture, float density, c
   for (const int goodEnough : {step, step + 1}) {
     if (const auto found = _places.find({picture, goodEnough}); found != _places.end()) return found->second;
   }
-  if (later != nullptr) {
-    // As when each is drawn in turn: one that is wanted sharper than one already wanted will do.
+  // Until the first drawing from SVG, each is put in at once; from then on all wait for it, so that they go in in the
+  // same order as when each is drawn in turn.
+  const bool isSvg = std::holds_alternative<SvgSource>(picture->source);
+  if (later != nullptr && (isSvg || !later->empty())) {
+    // One that is wanted sharper than one already wanted will do, as it would in turn.
     const auto isAsked = [&](int sharpness) {
       return std::ranges::find(*later, Wanted{picture, sharpness}) != later->end();
     };
     if (!isAsked(step) && !isAsked(step + 1)) later->push_back({picture, step});
     return std::nullopt;
   }
-  const auto* svg = std::get_if<SvgSource>(&picture->source);
-  return Put({picture, step},
-             svg != nullptr ? DrawSvg(svg->text, SizeAt(*picture, step)) : Draw(*picture, step, portraitTexture));
+  return Put({picture, step}, Draw(*picture, step, portraitTexture));
 }
 
 void Atlas::DrawTogether(const std::vector<Wanted>& wanted, const Texture& portraitTexture) {
   std::vector<std::optional<Bitmap>> drawn(wanted.size());
   _crew.Start(wanted.size(), [&](std::size_t i) {
     const auto [picture, step] = wanted[i];
-    if (const auto* svg = std::get_if<SvgSource>(&picture->source))
-      drawn[i] = DrawSvg(svg->text, SizeAt(*picture, step));
+    if (std::holds_alternative<SvgSource>(picture->source)) drawn[i] = Draw(*picture, step, portraitTexture);
   });
   _crew.Finish();
-  // In the order asked for, as each would have been drawn in turn.
   for (std::size_t i = 0; i < wanted.size(); ++i) {
     Put(wanted[i], drawn[i] ? std::move(*drawn[i]) : Draw(*wanted[i].picture, wanted[i].step, portraitTexture));
   }
@@ -121,6 +120,7 @@ std::optional<glm::ivec2> Atlas::Reserve(glm::ivec2 size) {
 }
 
 Bitmap Atlas::Draw(const Picture& picture, int step, const Texture& portraitTexture) {
+  if (const auto* svg = std::get_if<SvgSource>(&picture.source)) return DrawSvg(svg->text, SizeAt(picture, step));
   if (const auto* portrait = std::get_if<Portrait>(&picture.source)) {
     return _studio.Paint(*portrait, SizeAt(picture, step), portraitTexture);
   }

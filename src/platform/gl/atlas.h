@@ -32,8 +32,8 @@ class Atlas {
   explicit Atlas(Studio& studio);
 
   /// Null stands for plain white. Nothing when there is no room left. It may leave another framebuffer bound.
-  /// Where `later` is given, a picture that is not in the atlas yet goes there instead, with nothing returned, to be
-  /// drawn by `DrawTogether`.
+  /// Where `later` is given, a drawing from SVG that is not in the atlas yet goes there instead, with nothing returned,
+  /// to be drawn by `DrawTogether`, and so does every picture not in the atlas after it.
   std::optional<Place> Find(const Picture* picture, float density, const Texture& portraitTexture,
                             std::vector<Wanted>* later = nullptr);
   /// Puts those pictures in, in that order. Those from SVG, which take up to tens of ms each, are drawn first, at
@@ -54,7 +54,7 @@ class Atlas {
   static constexpr unsigned kHelpers = 3;
 
   std::optional<glm::ivec2> Reserve(glm::ivec2 size);
-  /// One that is not drawn from SVG.
+  /// Those from SVG may be drawn on any thread, the others on the one with the context alone.
   Bitmap Draw(const Picture& picture, int step, const Texture& portraitTexture);
   std::optional<Place> Put(const Wanted& wanted, const Bitmap& bitmap);
   std::optional<Place> Put(const Bitmap& bitmap);

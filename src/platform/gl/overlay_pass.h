@@ -37,7 +37,7 @@ class OverlayPass {
 
   /// False when the atlas was too full for a picture.
   bool Gather(const DrawList& list);
-  /// Leaves the pictures that the atlas lacks to `later`, where it is given.
+  /// Leaves to `later`, where it is given, the pictures that the atlas lacks from the first new drawing from SVG on.
   bool Gather(const DrawList& list, std::vector<Atlas::Wanted>* later);
   void AddQuad(const OverlayQuad& quad, const Atlas::Place& place);
   void AddModel(const OverlayModel& model, const Texture& texture);
