@@ -48,6 +48,9 @@ struct Picture {
   std::variant<SvgSource, DistanceField, Portrait> source;
   /// Its natural size, in canvas units; for a distance field, in its own pixels.
   Vec2 size{0};
+  /// For a soft drawing, such as a glow, that looks the same stretched: the largest scale of its natural size that is
+  /// worth drawing it at. 0 for none.
+  float sharpest = 0;
 };
 
 }  // namespace cove

@@ -59,6 +59,7 @@ Sprite SpriteLibrary::DrawingNamed(std::string_view name) {
   RootAttribute(svg, "width") >> art.picture.size.x;
   RootAttribute(svg, "height") >> art.picture.size.y;
   RootAttribute(svg, "data-border") >> art.border.left >> art.border.top >> art.border.right >> art.border.bottom;
+  RootAttribute(svg, "data-sharpest") >> art.picture.sharpest;
   if (art.picture.size.x <= 0 || art.picture.size.y <= 0) {
     throw ContentError(file->first + ": the root element needs a width and a height");
   }

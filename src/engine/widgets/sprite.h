@@ -29,7 +29,8 @@ struct SpriteArt {
 ///
 /// A field is given the name of a drawing below `sprites/` ("icons/money"), or a `portrait { ... }` of a model or a
 /// template. A drawing's root element gives its natural size as `width` and `height`, and may give a nine-slice border
-/// as `data-border="left top right bottom"`.
+/// as `data-border="left top right bottom"`. A soft one, which looks the same stretched, may give the largest scale of
+/// that size worth drawing it at as `data-sharpest`; a glow that covers the screen is then drawn small and stretched.
 class Sprite {
  public:
   Sprite() = default;

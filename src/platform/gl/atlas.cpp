@@ -22,7 +22,8 @@ GlTexture MakeSheet(int side) { return MakeTexture(TextureUnit::Picture, GL_RGBA
 
 int SharpnessStep(const Picture& picture, float density) {
   if (std::holds_alternative<DistanceField>(picture.source)) return 0;
-  const float highest = kLargestPicture / std::max({picture.size.x, picture.size.y, 1.0F});
+  float highest = kLargestPicture / std::max({picture.size.x, picture.size.y, 1.0F});
+  if (picture.sharpest > 0) highest = std::min(highest, picture.sharpest);
   const float wanted = std::min(std::max(kLowestDensity, density / kToleratedBlur), highest);
   return static_cast<int>(std::ceil(std::log2(wanted) * kStepsPerDoubling));
 }

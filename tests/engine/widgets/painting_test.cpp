@@ -9,7 +9,10 @@ using testing::HasSubstr;
 
 class PaintingTest : public EngineTest {
  protected:
-  PaintingTest() { files["sprites/test/pill.svg"] = R"(<svg width="42" height="42" data-border="20 20 20 20"/>)"; }
+  PaintingTest() {
+    files["sprites/test/pill.svg"] = R"(<svg width="42" height="42" data-border="20 20 20 20"/>)";
+    files["sprites/test/glow.svg"] = R"(<svg width="16" height="16" data-sharpest="2"/>)";
+  }
 
   void StartImage(std::string_view fields) {
     Start("object 'Canvas' { Canvas {}, object 'Image' { Rect { size = { 200, 40 } }, Image {" + std::string(fields) +
@@ -41,6 +44,13 @@ TEST_F(PaintingTest, ImagesCoverWhatTheirModeSays) {
   for (const auto& [fields, area] : cases) {
     StartImage("sprite = 'test/pill', " + std::string(fields));
     EXPECT_NEAR(PaintedArea(), area, 1) << fields;
+  }
+}
+
+TEST_F(PaintingTest, ADrawingSaysHowSharpItIsWorthDrawing) {
+  for (const auto& [sprite, sharpest] : {std::pair{"test/pill", 0.0F}, std::pair{"test/glow", 2.0F}}) {
+    StartImage(fmt::format("sprite = '{}'", sprite));
+    EXPECT_EQ(Quads().front().picture->sharpest, sharpest) << sprite;
   }
 }
 

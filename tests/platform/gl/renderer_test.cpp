@@ -186,6 +186,23 @@ TEST_F(RendererTest, BlendsAndClipsTheOverlayInOneCall) {
   EXPECT_EQ(shot.stats.drawCalls, 1);
 }
 
+TEST_F(RendererTest, ASoftDrawingIsDrawnNoSharperThanItAsksAndStretched) {
+  constexpr std::string_view kRedTop = R"(<svg width="8" height="8"><rect width="8" height="4" fill="#f00"/></svg>)";
+  const std::array<Picture, 2> pictures{{{SvgSource{kRedTop}, {8, 8}}, {SvgSource{kRedTop}, {8, 8}, 1}}};
+  std::array<int, 2> redBelowTheEdge{};
+  for (std::size_t i = 0; i < pictures.size(); ++i) {
+    DrawList list = Show("");
+    OverlayQuad quad = FullScreen(&pictures[i], kWhite);
+    quad.density = 8;
+    list.overlay = {quad};
+    redBelowTheEdge[i] = PixelOf(renderer.Capture(list), 32, 30).r;
+  }
+  // Drawn as sharp as it is shown, the edge between red and black stays one pixel wide; drawn at its natural size,
+  // eight pixels to each of its own, it fades over them.
+  EXPECT_LT(redBelowTheEdge[0], 10);
+  EXPECT_GT(redBelowTheEdge[1], 40);
+}
+
 TEST_F(RendererTest, AFullAtlasMakesRoomForWhatIsShownNow) {
   const auto square = [](std::string_view svg) { return Picture{SvgSource{svg}, Vec2{1100}}; };
   const Picture red = square(R"(<svg width="8" height="8"><rect width="8" height="8" fill="#f00"/></svg>)");
