@@ -8,12 +8,14 @@
 #include "engine/draw/camera.h"
 #include "engine/draw/draw_list.h"
 #include "engine/machine/input.h"
+#include "engine/scene/world.h"
 #include "full_park.h"
 #include "platform/gl/renderer.h"
 #include "platform/gl_window.h"
 #include "platform/platform_error.h"
 #include "presentation/camera_handler.h"
 #include "timings.h"
+#include "ui/popup/popup.h"
 
 namespace cove {
 namespace {
@@ -56,7 +58,11 @@ class DrawnPark {
   explicit DrawnPark(Output output)
       : _window(output == Output::Window ? Display::Desktop : Display::None, Input().ScreenSize()), _output(output) {
     _defaultZoom = Camera::Main()->orthographicSize;
-    if (output != Output::ListsOnly) _renderer.emplace();
+    if (output != Output::ListsOnly) {
+      _renderer.emplace();
+      // As the game does while it reads its content.
+      _renderer->Rehearse();
+    }
     if (output == Output::Window) {
       SDL_ShowWindow(_window.Native());
       // As the game asks, so that a swap waits for the display where there is one to wait for.
@@ -246,6 +252,30 @@ void ModelSwaps(benchmark::State& state, Output output) {
   });
 }
 
+/// Each attraction's popup and each screen, opened for the first time and closed again: the frames that first show
+/// their pictures.
+void FirstScreens(benchmark::State& state, Output output) {
+  if (!CanShow(state, output)) return;
+  using enum ConstructionType;
+  static constexpr std::array kScreens{
+      CAR_PARK,    ENTRANCE_TICKETS, GAME_IN_PARK, BALLOON,    ROLLER_COASTER, WHEEL,       RESTROOM,
+      MANAGERMENT, GROUND_FERRIS,    RIVER_GAME,   HILL_TRACK, CINEMA,         MARKETING,   EPIC,
+      SHOP,        UpDownGame,       QUEST,        SETTING,    WATER_DINO,     QUEST_DAILY, STATS};
+  constexpr int kFramesEach = kFrames / static_cast<int>(kScreens.size());
+  DrawnPark park(output);
+  park.Measure(state, [](int frame) {
+    const auto screen = static_cast<std::size_t>(frame / kFramesEach);
+    if (screen >= kScreens.size()) return;
+    if (frame % kFramesEach == 0) OpenPopupOf(kScreens[screen]);
+    // A few frames before the next, as a player closes one before opening another.
+    if (frame % kFramesEach == kFramesEach - 4) {
+      for (Popup* popup : FindAllByType<Popup>()) {
+        if (popup->IsOpen()) popup->ClosePopup();
+      }
+    }
+  });
+}
+
 /// Off screen ("Draw") and presented in a window ("Present"), which needs a display.
 #define COVE_DRAWING_CASES(prefix, output)                                                                             \
   BENCHMARK_CAPTURE(BusiestView, prefix##_default_zoom, output, &DrawStats::triangles, Zooms::Default)                 \
@@ -255,7 +285,8 @@ void ModelSwaps(benchmark::State& state, Output output) {
   BENCHMARK_CAPTURE(BusiestView, prefix##_zoomed_out, output, &DrawStats::triangles, Zooms::Out)->Apply(AsFrames);     \
   BENCHMARK_CAPTURE(Panning, prefix##_panning, output, false)->Apply(AsFrames);                                        \
   BENCHMARK_CAPTURE(Panning, prefix##_panning_zoomed_out, output, true)->Apply(AsFrames);                              \
-  BENCHMARK_CAPTURE(ModelSwaps, prefix##_model_swaps, output)->Apply(AsFrames)
+  BENCHMARK_CAPTURE(ModelSwaps, prefix##_model_swaps, output)->Apply(AsFrames);                                        \
+  BENCHMARK_CAPTURE(FirstScreens, prefix##_first_screens, output)->Apply(AsFrames)
 
 COVE_DRAWING_CASES(Draw, Output::OffScreen);
 COVE_DRAWING_CASES(Present, Output::Window);

@@ -13,7 +13,7 @@ namespace cove {
 class GameLoop {
  public:
   /// Needs no engine, so that the drawing can be made ready while an engine reads its content.
-  GameLoop(Window& window, DesktopDevice& device) : _window(window), _device(device) {}
+  GameLoop(Window& window, DesktopDevice& device) : _window(window), _device(device) { _renderer.Rehearse(); }
 
   /// Until the window is closed, a signal comes or the game quits; the game has then been told.
   void Run(Engine& engine);

@@ -18,6 +18,7 @@ class OverlayPass {
   void Prepare(const DrawList& list);
   /// What was prepared, into the bound framebuffer.
   void Draw(Vec2 screenSize, DrawStats& stats);
+  void Rehearse() { _studio.Rehearse(); }
 
  private:
   struct Vertex {

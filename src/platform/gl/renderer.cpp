@@ -57,6 +57,11 @@ class Renderer::Passes {
     return {bitmap.size.x, bitmap.size.y, std::move(bitmap.bytes), stats};
   }
 
+  void Rehearse() {
+    _overlay.Rehearse();
+    glBindFramebuffer(GL_FRAMEBUFFER, kWindow);
+  }
+
  private:
   /// Makes what is kept from frame to frame.
   void Prepare(const DrawList& list, DrawStats& stats, bool atOnce) {
@@ -102,5 +107,7 @@ Renderer::~Renderer() = default;
 DrawStats Renderer::Draw(const DrawList& list) { return _passes->Draw(list); }
 
 Screenshot Renderer::Capture(const DrawList& list) { return _passes->Capture(list); }
+
+void Renderer::Rehearse() { _passes->Rehearse(); }
 
 }  // namespace cove

@@ -35,6 +35,9 @@ class Renderer {
   DrawStats Draw(const DrawList& list);
   /// Off screen and multisampled, whatever the window's size.
   Screenshot Capture(const DrawList& list);
+  /// Draws off screen what the first screens to show them would otherwise wait for the driver to get ready for. It
+  /// takes tens of ms in software, best spent while nothing is shown yet.
+  void Rehearse();
 
  private:
   class Passes;

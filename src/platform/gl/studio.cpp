@@ -54,6 +54,19 @@ void Studio::Draw(std::span<const ModelBatch> batches, const Mat4& toClip, const
   for (const ModelBatch& batch : batches) _poses.Draw(batch, _program, stats);
 }
 
+void Studio::Rehearse() {
+  // Both live as long as the process, since what the meshes are made into is kept by their address.
+  static const Mesh kTriangle{
+      .vertices = {{.position = {0, 0, 0}}, {.position = {0, 1, 0}}, {.position = {1, 0, 0}, .normal = {0, 0, -127}}},
+      .indices = {0, 1, 2},
+      .parts = {MeshPart{}},
+      .bounds = {{0, 0, 0}, {1, 1, 0}}};
+  static const Texture kPlain{};
+  // The driver builds anew for a picture whose sides are powers of two and for one whose sides are not.
+  const Portrait portrait{.sitters = {{&kTriangle, Mat4{1}}}};
+  for (const glm::ivec2& size : {glm::ivec2{4}, glm::ivec2{6, 5}}) Paint(portrait, size, kPlain);
+}
+
 Bitmap Studio::Paint(const Portrait& portrait, glm::ivec2 size, const Texture& texture) {
   std::vector<ModelBatch> batches;
   batches.reserve(portrait.sitters.size());

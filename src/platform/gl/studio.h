@@ -21,6 +21,9 @@ class Studio {
   void Draw(std::span<const ModelBatch> batches, const Mat4& toClip, const Light& light, DrawStats& stats);
   /// With premultiplied alpha. It leaves another framebuffer bound.
   Bitmap Paint(const Portrait& portrait, glm::ivec2 size, const Texture& texture);
+  /// Paints small portraits and throws them away: a software driver builds what it draws with when it is first used,
+  /// some 50 ms for a portrait, which would otherwise be paid by the first screen that shows one.
+  void Rehearse();
 
  private:
   PoseTable _poses;
