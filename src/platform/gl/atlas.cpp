@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
+#include <functional>
+#include <set>
 
 #include "platform/gl/svg.h"
 
@@ -19,6 +21,28 @@ constexpr float kLowestDensity = 0.125F;
 constexpr int kRim = 1;
 
 GlTexture MakeSheet(int side) { return MakeTexture(TextureUnit::Picture, GL_RGBA8, glm::ivec2{side}, GL_LINEAR); }
+
+/// Copies pieces of one sheet into another. It leaves another framebuffer bound.
+class Copier {
+ public:
+  Copier(GLuint from, GLuint to) {
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, _from);
+    glFramebufferTexture2D(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, from, 0);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, _to);
+    glFramebufferTexture2D(GL_DRAW_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, to, 0);
+  }
+
+  void Copy(glm::ivec2 corner, glm::ivec2 size, glm::ivec2 into) const {
+    const glm::ivec2 end = corner + size;
+    const glm::ivec2 intoEnd = into + size;
+    glBlitFramebuffer(corner.x, corner.y, end.x, end.y, into.x, into.y, intoEnd.x, intoEnd.y, GL_COLOR_BUFFER_BIT,
+                      GL_NEAREST);
+  }
+
+ private:
+  GlFramebuffer _from;
+  GlFramebuffer _to;
+};
 
 int SharpnessStep(const Picture& picture, float density) {
   if (std::holds_alternative<DistanceField>(picture.source)) return 0;
@@ -52,14 +76,17 @@ Bitmap WithRim(const Bitmap& bitmap) {
 
 }  // namespace
 
-Atlas::Atlas(Studio& studio) : _studio(studio), _texture(MakeSheet(_side)) { Clear(); }
+Atlas::Atlas(Studio& studio) : _studio(studio), _texture(MakeSheet(_side)), _spare(MakeSheet(_side)) { Clear(); }
 
 std::optional<Atlas::Place> Atlas::Find(const Picture* picture, float density, const Texture& portraitTexture,
                                         std::vector<Wanted>* later) {
   if (picture == nullptr) return _white;
   const int step = SharpnessStep(*picture, density);
   for (const int goodEnough : {step, step + 1}) {
-    if (const auto found = _places.find({picture, goodEnough}); found != _places.end()) return found->second;
+    if (const auto found = _places.find({picture, goodEnough}); found != _places.end()) {
+      _shown.push_back(found->first);
+      return found->second.place;
+    }
   }
   // Until the first drawing from SVG, each is put in at once; from then on all wait for it, so that they go in in the
   // same order as when each is drawn in turn.
@@ -82,17 +109,58 @@ void Atlas::DrawTogether(const std::vector<Wanted>& wanted, const Texture& portr
     if (std::holds_alternative<SvgSource>(picture->source)) drawn[i] = Draw(*picture, step, portraitTexture);
   });
   _crew.Finish();
+  bool isKeptOnly = false;
   for (std::size_t i = 0; i < wanted.size(); ++i) {
-    Put(wanted[i], drawn[i] ? std::move(*drawn[i]) : Draw(*wanted[i].picture, wanted[i].step, portraitTexture));
+    const Bitmap bitmap = drawn[i] ? std::move(*drawn[i]) : Draw(*wanted[i].picture, wanted[i].step, portraitTexture);
+    // What the frame shows has been found or put by now, so room is made for the rest at once, rather than drawing
+    // them again once room is made.
+    if (!Put(wanted[i], bitmap) && !std::exchange(isKeptOnly, true)) {
+      KeepOnlyShown();
+      Put(wanted[i], bitmap);
+    }
   }
 }
 
 void Atlas::Clear() {
   _freeRooms = {{glm::ivec2{0}, glm::ivec2{_side}}};
   _places.clear();
+  _shown.clear();
+  PutWhite();
+}
+
+void Atlas::KeepOnlyShown() {
+  if (_spareSide != _side) {
+    _spare = MakeSheet(_side);
+    _spareSide = _side;
+  }
+  const Copier copier(_texture, _spare);
+  const std::map<Key, Kept> before = std::exchange(_places, {});
+  std::set<Key> seen;
+  std::erase_if(_shown, [&seen](const Key& key) { return !seen.insert(key).second; });
+  // The largest first, which leaves the fewest gaps.
+  std::ranges::stable_sort(_shown, std::greater{}, [&before](const Key& key) {
+    const glm::ivec2 size = before.at(key).room.size;
+    return size.x * size.y;
+  });
+  _freeRooms = {{glm::ivec2{0}, glm::ivec2{_side}}};
+  // One that does not fit in this order is forgotten too, and drawn again.
+  std::erase_if(_shown, [&](const Key& key) {
+    const Room& room = before.at(key).room;
+    const std::optional<glm::ivec2> corner = Reserve(room.size);
+    if (!corner) return true;
+    copier.Copy(room.corner, room.size, *corner);
+    _places[key] = KeptAt(*corner, room.size);
+    return false;
+  });
+  std::swap(_texture, _spare);
+  PutWhite();
+}
+
+void Atlas::PutWhite() {
   Bitmap white({1, 1});
   std::ranges::fill(white.bytes, UINT8_MAX);
-  _white = Put(white).value_or(Place{});
+  const std::optional<Kept> kept = Put(white);
+  _white = kept ? kept->place : Place{};
 }
 
 bool Atlas::Grow() {
@@ -129,21 +197,28 @@ Bitmap Atlas::Draw(const Picture& picture, int step, const Texture& portraitText
 }
 
 std::optional<Atlas::Place> Atlas::Put(const Wanted& wanted, const Bitmap& bitmap) {
-  const std::optional<Place> place = Put(bitmap);
-  if (place) _places[{wanted.picture, wanted.step}] = *place;
-  return place;
+  const std::optional<Kept> kept = Put(bitmap);
+  if (!kept) return std::nullopt;
+  const Key key{wanted.picture, wanted.step};
+  _places[key] = *kept;
+  _shown.push_back(key);
+  return kept->place;
 }
 
-std::optional<Atlas::Place> Atlas::Put(const Bitmap& bitmap) {
+std::optional<Atlas::Kept> Atlas::Put(const Bitmap& bitmap) {
   const Bitmap rimmed = WithRim(bitmap);
   const std::optional<glm::ivec2> corner = Reserve(rimmed.size);
   if (!corner) return std::nullopt;
   Bind();
   glTexSubImage2D(GL_TEXTURE_2D, 0, corner->x, corner->y, rimmed.size.x, rimmed.size.y, GL_RGBA, GL_UNSIGNED_BYTE,
                   rimmed.bytes.data());
-  const Vec2 topLeft = Vec2{*corner + kRim} / static_cast<float>(_side);
-  const Vec2 bottomRight = Vec2{*corner + kRim + bitmap.size} / static_cast<float>(_side);
-  return Place{{topLeft.x, bottomRight.y}, {bottomRight.x, topLeft.y}};
+  return KeptAt(*corner, rimmed.size);
+}
+
+Atlas::Kept Atlas::KeptAt(glm::ivec2 corner, glm::ivec2 size) const {
+  const Vec2 topLeft = Vec2{corner + kRim} / static_cast<float>(_side);
+  const Vec2 bottomRight = Vec2{corner + size - kRim} / static_cast<float>(_side);
+  return {{{topLeft.x, bottomRight.y}, {bottomRight.x, topLeft.y}}, {corner, size}};
 }
 
 }  // namespace cove

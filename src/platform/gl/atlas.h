@@ -31,16 +31,22 @@ class Atlas {
 
   explicit Atlas(Studio& studio);
 
+  /// Begins what `KeepOnlyShown` counts as shown.
+  void BeginFrame() { _shown.clear(); }
   /// Null stands for plain white. Nothing when there is no room left. It may leave another framebuffer bound.
   /// Where `later` is given, a drawing from SVG that is not in the atlas yet goes there instead, with nothing returned,
   /// to be drawn by `DrawTogether`, and so does every picture not in the atlas after it.
   std::optional<Place> Find(const Picture* picture, float density, const Texture& portraitTexture,
                             std::vector<Wanted>* later = nullptr);
   /// Puts those pictures in, in that order. Those from SVG, which take up to tens of ms each, are drawn first, at
-  /// once, on several threads.
+  /// once, on several threads. Where one does not fit, it keeps only what is shown first (`KeepOnlyShown`).
   void DrawTogether(const std::vector<Wanted>& wanted, const Texture& portraitTexture);
   /// Forgets every picture.
   void Clear();
+  /// Forgets every picture not found or put since `BeginFrame`, and moves those that are into room of their own in a
+  /// second texture, which takes the first's place, so that the pictures shown long ago make room without any being
+  /// drawn again.
+  void KeepOnlyShown();
   /// Clears it and doubles its size; false when it is as large as it gets.
   bool Grow();
   void Bind() const { BindTexture(TextureUnit::Picture, _texture); }
@@ -50,23 +56,35 @@ class Atlas {
     glm::ivec2 corner;
     glm::ivec2 size;
   };
+  using Key = std::pair<const Picture*, int>;
+  struct Kept {
+    Place place;
+    /// Its rim included.
+    Room room;
+  };
 
   static constexpr unsigned kHelpers = 3;
 
   std::optional<glm::ivec2> Reserve(glm::ivec2 size);
+  void PutWhite();
   /// Those from SVG may be drawn on any thread, the others on the one with the context alone.
   Bitmap Draw(const Picture& picture, int step, const Texture& portraitTexture);
   std::optional<Place> Put(const Wanted& wanted, const Bitmap& bitmap);
-  std::optional<Place> Put(const Bitmap& bitmap);
+  std::optional<Kept> Put(const Bitmap& bitmap);
+  Kept KeptAt(glm::ivec2 corner, glm::ivec2 size) const;
 
   Studio& _studio;
   WorkCrew _crew{kHelpers};
   int _side = 2048;
   GlTexture _texture;
+  /// Made ahead, as a software driver takes some 12 ms to make one of 2048 x 2048.
+  GlTexture _spare;
+  int _spareSide = _side;
   std::vector<Room> _freeRooms;
   Place _white{};
   /// By picture and step of sharpness.
-  std::map<std::pair<const Picture*, int>, Place> _places;
+  std::map<Key, Kept> _places;
+  std::vector<Key> _shown;
 };
 
 }  // namespace cove

@@ -45,8 +45,9 @@ OverlayPass::OverlayPass(MeshStore& meshes)
 }
 
 void OverlayPass::Prepare(const DrawList& list) {
+  _atlas.BeginFrame();
   if (!Gather(list)) {
-    _atlas.Clear();
+    _atlas.KeepOnlyShown();
     if (!Gather(list) && _atlas.Grow()) Gather(list);
   }
   glBindVertexArray(_layout);

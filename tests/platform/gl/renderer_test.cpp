@@ -217,6 +217,32 @@ TEST_F(RendererTest, AFullAtlasMakesRoomForWhatIsShownNow) {
   EXPECT_THAT(PixelOf(shot, 32, 4), IsAbout(255, 0, 0));
 }
 
+TEST_F(RendererTest, AFullAtlasKeepsWhatIsShownAndDropsTheRest) {
+  const auto picture = [](std::string_view svg, float size) { return Picture{SvgSource{svg}, Vec2{size}}; };
+  // Red over blue, so that a copy turned upside down would show.
+  const Picture small =
+      picture(R"(<svg width="8" height="8"><rect width="8" height="4" fill="#f00"/><rect y="4" width="8" height="4"
+                     fill="#00f"/></svg>)",
+              200);
+  const Picture gone = picture(R"(<svg width="8" height="8"><rect width="8" height="8" fill="#ff0"/></svg>)", 1100);
+  const Picture next = picture(R"(<svg width="8" height="8"><rect width="8" height="8" fill="#0f0"/></svg>)", 1100);
+  const auto half = [](const Picture& shown, float from) {
+    OverlayQuad quad = FullScreen(&shown, kWhite);
+    quad.clip = {{from, 0}, {from + kSide / 2.0F, kSide}};
+    return quad;
+  };
+  DrawList list = Show("");
+  list.overlay = {half(small, 0), half(gone, kSide / 2.0F)};
+  renderer.Capture(list);
+  // The two large ones do not fit side by side.
+  list.overlay = {half(small, 0), half(next, kSide / 2.0F)};
+
+  const Screenshot shot = renderer.Capture(list);
+  EXPECT_THAT(PixelOf(shot, 16, 56), IsAbout(255, 0, 0));
+  EXPECT_THAT(PixelOf(shot, 16, 8), IsAbout(0, 0, 255));
+  EXPECT_THAT(PixelOf(shot, 48, 32), IsAbout(0, 255, 0));
+}
+
 TEST_F(RendererTest, PicturesNewInTheSameFrameEachGoWhereTheyAreShown) {
   std::vector<std::string> svgs;
   for (const std::string_view color : {"f00", "0f0", "00f", "ff0"}) {
