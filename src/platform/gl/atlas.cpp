@@ -99,14 +99,28 @@ std::optional<Atlas::Place> Atlas::Find(const Picture* picture, float density, c
     if (!isAsked(step) && !isAsked(step + 1)) later->push_back({picture, step});
     return std::nullopt;
   }
-  return Put({picture, step}, Draw(*picture, step, portraitTexture));
+  Bitmap bitmap = Draw(*picture, step, portraitTexture);
+  if (const std::optional<Place> place = Put({picture, step}, bitmap)) return place;
+  // Where the atlas is full, it waits for `DrawTogether` too, which makes room once all that is shown has been found.
+  if (later != nullptr) {
+    later->push_back({picture, step});
+    _unplaced.insert_or_assign({picture, step}, std::move(bitmap));
+  }
+  return std::nullopt;
 }
 
 void Atlas::DrawTogether(const std::vector<Wanted>& wanted, const Texture& portraitTexture) {
   std::vector<std::optional<Bitmap>> drawn(wanted.size());
+  for (std::size_t i = 0; i < wanted.size(); ++i) {
+    if (const auto unplaced = _unplaced.find({wanted[i].picture, wanted[i].step}); unplaced != _unplaced.end()) {
+      drawn[i] = std::move(unplaced->second);
+    }
+  }
+  _unplaced.clear();
   _crew.Start(wanted.size(), [&](std::size_t i) {
     const auto [picture, step] = wanted[i];
-    if (std::holds_alternative<SvgSource>(picture->source)) drawn[i] = Draw(*picture, step, portraitTexture);
+    if (!drawn[i] && std::holds_alternative<SvgSource>(picture->source))
+      drawn[i] = Draw(*picture, step, portraitTexture);
   });
   _crew.Finish();
   bool isKeptOnly = false;
@@ -125,6 +139,7 @@ void Atlas::Clear() {
   _freeRooms = {{glm::ivec2{0}, glm::ivec2{_side}}};
   _places.clear();
   _shown.clear();
+  _unplaced.clear();
   PutWhite();
 }
 

@@ -35,7 +35,8 @@ class Atlas {
   void BeginFrame() { _shown.clear(); }
   /// Null stands for plain white. Nothing when there is no room left. It may leave another framebuffer bound.
   /// Where `later` is given, a drawing from SVG that is not in the atlas yet goes there instead, with nothing returned,
-  /// to be drawn by `DrawTogether`, and so does every picture not in the atlas after it.
+  /// to be drawn by `DrawTogether`, and so does every picture not in the atlas after it, and one drawn for which there
+  /// is no room.
   std::optional<Place> Find(const Picture* picture, float density, const Texture& portraitTexture,
                             std::vector<Wanted>* later = nullptr);
   /// Puts those pictures in, in that order. Those from SVG, which take up to tens of ms each, are drawn first, at
@@ -85,6 +86,8 @@ class Atlas {
   /// By picture and step of sharpness.
   std::map<Key, Kept> _places;
   std::vector<Key> _shown;
+  /// Drawn by `Find` when the atlas had no room, for `DrawTogether`.
+  std::map<Key, Bitmap> _unplaced;
 };
 
 }  // namespace cove

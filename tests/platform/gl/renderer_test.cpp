@@ -225,22 +225,30 @@ TEST_F(RendererTest, AFullAtlasKeepsWhatIsShownAndDropsTheRest) {
                      fill="#00f"/></svg>)",
               200);
   const Picture gone = picture(R"(<svg width="8" height="8"><rect width="8" height="8" fill="#ff0"/></svg>)", 1100);
-  const Picture next = picture(R"(<svg width="8" height="8"><rect width="8" height="8" fill="#0f0"/></svg>)", 1100);
-  const auto half = [](const Picture& shown, float from) {
-    OverlayQuad quad = FullScreen(&shown, kWhite);
+  // One that waits to be drawn with the others of its frame, and one that is put in at once.
+  constexpr int kGlyphSide = 1100;
+  const std::array<Picture, 2> nextOnes{
+      picture(R"(<svg width="8" height="8"><rect width="8" height="8" fill="#fff"/></svg>)", 1100),
+      Picture{DistanceField{kGlyphSide, kGlyphSide, std::vector<std::uint8_t>(kGlyphSide * kGlyphSide, UINT8_MAX)},
+              Vec2{kGlyphSide}}};
+  const auto half = [](const Picture& shown, float from, Color color) {
+    OverlayQuad quad = FullScreen(&shown, color);
     quad.clip = {{from, 0}, {from + kSide / 2.0F, kSide}};
     return quad;
   };
-  DrawList list = Show("");
-  list.overlay = {half(small, 0), half(gone, kSide / 2.0F)};
-  renderer.Capture(list);
-  // The two large ones do not fit side by side.
-  list.overlay = {half(small, 0), half(next, kSide / 2.0F)};
+  for (const Picture& next : nextOnes) {
+    Renderer fresh;
+    DrawList list = Show("");
+    list.overlay = {half(small, 0, kWhite), half(gone, kSide / 2.0F, kWhite)};
+    fresh.Capture(list);
+    // The two large ones do not fit side by side.
+    list.overlay = {half(small, 0, kWhite), half(next, kSide / 2.0F, {0, 1, 0, 1})};
 
-  const Screenshot shot = renderer.Capture(list);
-  EXPECT_THAT(PixelOf(shot, 16, 56), IsAbout(255, 0, 0));
-  EXPECT_THAT(PixelOf(shot, 16, 8), IsAbout(0, 0, 255));
-  EXPECT_THAT(PixelOf(shot, 48, 32), IsAbout(0, 255, 0));
+    const Screenshot shot = fresh.Capture(list);
+    EXPECT_THAT(PixelOf(shot, 16, 56), IsAbout(255, 0, 0));
+    EXPECT_THAT(PixelOf(shot, 16, 8), IsAbout(0, 0, 255));
+    EXPECT_THAT(PixelOf(shot, 48, 32), IsAbout(0, 255, 0));
+  }
 }
 
 TEST_F(RendererTest, PicturesNewInTheSameFrameEachGoWhereTheyAreShown) {
