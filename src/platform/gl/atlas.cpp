@@ -88,10 +88,10 @@ std::optional<Atlas::Place> Atlas::Find(const Picture* picture, float density, c
       return found->second.place;
     }
   }
-  // Until the first drawing from SVG, each is put in at once; from then on all wait for it, so that they go in in the
-  // same order as when each is drawn in turn.
-  const bool isSvg = std::holds_alternative<SvgSource>(picture->source);
-  if (later != nullptr && (isSvg || !later->empty())) {
+  // Until the first drawing from SVG or portrait, each is put in at once; from then on all wait for it, so that they
+  // go in in the same order as when each is drawn in turn.
+  const bool isSlow = !std::holds_alternative<DistanceField>(picture->source);
+  if (later != nullptr && (isSlow || !later->empty())) {
     // One that is wanted sharper than one already wanted will do, as it would in turn.
     const auto isAsked = [&](int sharpness) {
       return std::ranges::find(*later, Wanted{picture, sharpness}) != later->end();
@@ -117,11 +117,14 @@ void Atlas::DrawTogether(const std::vector<Wanted>& wanted, const Texture& portr
     }
   }
   _unplaced.clear();
-  _crew.Start(wanted.size(), [&](std::size_t i) {
+  const auto drawIf = [&](std::size_t i, auto kind) {
     const auto [picture, step] = wanted[i];
-    if (!drawn[i] && std::holds_alternative<SvgSource>(picture->source))
+    if (!drawn[i] && std::holds_alternative<decltype(kind)>(picture->source))
       drawn[i] = Draw(*picture, step, portraitTexture);
-  });
+  };
+  _crew.Start(wanted.size(), [&](std::size_t i) { drawIf(i, SvgSource{}); });
+  // Meanwhile the portraits, which need this thread's context.
+  for (std::size_t i = 0; i < wanted.size(); ++i) drawIf(i, Portrait{});
   _crew.Finish();
   bool isKeptOnly = false;
   for (std::size_t i = 0; i < wanted.size(); ++i) {

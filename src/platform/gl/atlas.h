@@ -34,13 +34,14 @@ class Atlas {
   /// Begins what `KeepOnlyShown` counts as shown.
   void BeginFrame() { _shown.clear(); }
   /// Null stands for plain white. Nothing when there is no room left. It may leave another framebuffer bound.
-  /// Where `later` is given, a drawing from SVG that is not in the atlas yet goes there instead, with nothing returned,
-  /// to be drawn by `DrawTogether`, and so does every picture not in the atlas after it, and one drawn for which there
-  /// is no room.
+  /// Where `later` is given, a drawing from SVG or a portrait that is not in the atlas yet goes there instead, with
+  /// nothing returned, to be drawn by `DrawTogether`, and so does every picture not in the atlas after it, and one
+  /// drawn for which there is no room.
   std::optional<Place> Find(const Picture* picture, float density, const Texture& portraitTexture,
                             std::vector<Wanted>* later = nullptr);
   /// Puts those pictures in, in that order. Those from SVG, which take up to tens of ms each, are drawn first, at
-  /// once, on several threads. Where one does not fit, it keeps only what is shown first (`KeepOnlyShown`).
+  /// once, on several threads, while this one paints the portraits. Where one does not fit, it keeps only what is
+  /// shown first (`KeepOnlyShown`).
   void DrawTogether(const std::vector<Wanted>& wanted, const Texture& portraitTexture);
   /// Forgets every picture.
   void Clear();
