@@ -4,7 +4,7 @@
 #include <climits>
 #include <cmath>
 #include <functional>
-#include <set>
+#include <iterator>
 
 #include "platform/gl/svg.h"
 
@@ -84,7 +84,7 @@ std::optional<Atlas::Place> Atlas::Find(const Picture* picture, float density, c
   const int step = SharpnessStep(*picture, density);
   for (const int goodEnough : {step, step + 1}) {
     if (const auto found = _places.find({picture, goodEnough}); found != _places.end()) {
-      _shown.push_back(found->first);
+      found->second.shownIn = _frame;
       return found->second.place;
     }
   }
@@ -141,9 +141,11 @@ void Atlas::DrawTogether(const std::vector<Wanted>& wanted, const Texture& portr
 void Atlas::Clear() {
   _freeRooms = {{glm::ivec2{0}, glm::ivec2{_side}}};
   _places.clear();
-  _shown.clear();
   _unplaced.clear();
-  PutWhite();
+  Bitmap white({1, 1});
+  std::ranges::fill(white.bytes, UINT8_MAX);
+  const std::optional<Kept> kept = Put(white);
+  _white = kept ? kept->place : Place{};
 }
 
 void Atlas::KeepOnlyShown() {
@@ -151,34 +153,25 @@ void Atlas::KeepOnlyShown() {
     _spare = MakeSheet(_side);
     _spareSide = _side;
   }
-  const Copier copier(_texture, _spare);
-  const std::map<Key, Kept> before = std::exchange(_places, {});
-  std::set<Key> seen;
-  std::erase_if(_shown, [&seen](const Key& key) { return !seen.insert(key).second; });
+  std::vector<std::pair<Key, Kept>> shown;
+  std::ranges::copy_if(_places, std::back_inserter(shown),
+                       [this](const auto& entry) { return entry.second.shownIn == _frame; });
   // The largest first, which leaves the fewest gaps.
-  std::ranges::stable_sort(_shown, std::greater{}, [&before](const Key& key) {
-    const glm::ivec2 size = before.at(key).room.size;
-    return size.x * size.y;
+  std::ranges::stable_sort(shown, std::greater{}, [](const std::pair<Key, Kept>& entry) {
+    return entry.second.room.size.x * entry.second.room.size.y;
   });
-  _freeRooms = {{glm::ivec2{0}, glm::ivec2{_side}}};
-  // One that does not fit in this order is forgotten too, and drawn again.
-  std::erase_if(_shown, [&](const Key& key) {
-    const Room& room = before.at(key).room;
-    const std::optional<glm::ivec2> corner = Reserve(room.size);
-    if (!corner) return true;
-    copier.Copy(room.corner, room.size, *corner);
-    _places[key] = KeptAt(*corner, room.size);
-    return false;
-  });
+  // The copies are made from the old texture's name, into the new one, which is cleared and then given them.
+  const Copier copier(_texture, _spare);
   std::swap(_texture, _spare);
-  PutWhite();
-}
-
-void Atlas::PutWhite() {
-  Bitmap white({1, 1});
-  std::ranges::fill(white.bytes, UINT8_MAX);
-  const std::optional<Kept> kept = Put(white);
-  _white = kept ? kept->place : Place{};
+  Clear();
+  for (const auto& [key, kept] : shown) {
+    // One that does not fit in this order is forgotten, and drawn again.
+    const std::optional<glm::ivec2> corner = Reserve(kept.room.size);
+    if (!corner) continue;
+    copier.Copy(kept.room.corner, kept.room.size, *corner);
+    _places[key] = KeptAt(*corner, kept.room.size);
+    _places[key].shownIn = _frame;
+  }
 }
 
 bool Atlas::Grow() {
@@ -217,10 +210,9 @@ Bitmap Atlas::Draw(const Picture& picture, int step, const Texture& portraitText
 std::optional<Atlas::Place> Atlas::Put(const Wanted& wanted, const Bitmap& bitmap) {
   const std::optional<Kept> kept = Put(bitmap);
   if (!kept) return std::nullopt;
-  const Key key{wanted.picture, wanted.step};
-  _places[key] = *kept;
-  _shown.push_back(key);
-  return kept->place;
+  Kept& placed = _places[{wanted.picture, wanted.step}] = *kept;
+  placed.shownIn = _frame;
+  return placed.place;
 }
 
 std::optional<Atlas::Kept> Atlas::Put(const Bitmap& bitmap) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <optional>
 #include <utility>
@@ -32,7 +33,7 @@ class Atlas {
   explicit Atlas(Studio& studio);
 
   /// Begins what `KeepOnlyShown` counts as shown.
-  void BeginFrame() { _shown.clear(); }
+  void BeginFrame() { ++_frame; }
   /// Null stands for plain white. Nothing when there is no room left. It may leave another framebuffer bound.
   /// Where `later` is given, a drawing from SVG or a portrait that is not in the atlas yet goes there instead, with
   /// nothing returned, to be drawn by `DrawTogether`, and so does every picture not in the atlas after it, and one
@@ -63,12 +64,13 @@ class Atlas {
     Place place;
     /// Its rim included.
     Room room;
+    /// The last frame that found or put it.
+    std::uint64_t shownIn = 0;
   };
 
   static constexpr unsigned kHelpers = 3;
 
   std::optional<glm::ivec2> Reserve(glm::ivec2 size);
-  void PutWhite();
   /// Those from SVG may be drawn on any thread, the others on the one with the context alone.
   Bitmap Draw(const Picture& picture, int step, const Texture& portraitTexture);
   std::optional<Place> Put(const Wanted& wanted, const Bitmap& bitmap);
@@ -86,7 +88,7 @@ class Atlas {
   Place _white{};
   /// By picture and step of sharpness.
   std::map<Key, Kept> _places;
-  std::vector<Key> _shown;
+  std::uint64_t _frame = 0;
   /// Drawn by `Find` when the atlas had no room, for `DrawTogether`.
   std::map<Key, Bitmap> _unplaced;
 };
