@@ -3,6 +3,7 @@
 
 #include "platform/disk_save.h"
 #include "platform/scratch_folder.h"
+#include "timings.h"
 
 namespace cove {
 namespace {
@@ -18,10 +19,15 @@ void CommitToDisk(benchmark::State& state) {
   save.Write(changes, true);
 
   changes.values.erase(std::next(changes.values.begin(), state.range(0)), changes.values.end());
+  Timings writes;
   for (int level = 1; [[maybe_unused]] const auto round : state) {
     for (auto& [key, value] : changes.values) value = ++level;
-    if (!save.Write(changes, state.range(1) != 0)) state.SkipWithError("the write failed");
+    writes.Measure([&] {
+      if (!save.Write(changes, state.range(1) != 0)) state.SkipWithError("the write failed");
+    });
   }
+  // What waits for the disk shows on the clock.
+  state.counters["worst_clock_ms"] = writes.clock.Most();
 }
 BENCHMARK(CommitToDisk)->ArgNames({"keys", "flush"})->ArgsProduct({{1, 50}, {0, 1}})->Unit(benchmark::kMicrosecond);
 

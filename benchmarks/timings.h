@@ -14,6 +14,9 @@ class Samples {
 
   double Mean() const { return std::reduce(_values.begin(), _values.end()) / static_cast<double>(_values.size()); }
   double Most() const { return std::ranges::max(_values); }
+  double CountAbove(double least) const {
+    return static_cast<double>(std::ranges::count_if(_values, [least](double value) { return value > least; }));
+  }
   double Percentile(double percent) {
     std::ranges::sort(_values);
     return _values[static_cast<std::size_t>(percent / 100 * static_cast<double>(_values.size() - 1))];

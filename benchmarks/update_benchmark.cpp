@@ -68,6 +68,8 @@ void Update(benchmark::State& state) {
       {"p99.9_clock_ms", frames.clock.Percentile(99.9)},
       {"worst_ms", frames.own.Most()},
       {"worst_clock_ms", frames.clock.Most()},
+      // Each a frame dropped at 60 frames a second, however fast the others.
+      {"over_10_clock_ms", frames.clock.CountAbove(10)},
   };
 }
 BENCHMARK(Update)->ArgName("guests")->Arg(FullPark::kCrowd)->Iterations(1200);

@@ -20,11 +20,16 @@ constexpr std::array<std::string_view, 4> kCopyNames = {"last-good.db", "last-go
 constexpr std::size_t kStartCopies = 3;
 constexpr std::chrono::minutes kCopyInterval{5};
 constexpr std::chrono::hours kDayCopyAge{24};
+/// As many as SQLite would let the log hold before it moved them into the file itself.
+constexpr int kLogFramesToMove = 1000;
 
 /// The files that make up a database, the main one first.
 std::array<fs::path, 3> FilesOf(const fs::path& file) {
   return {file, file.string() + "-wal", file.string() + "-journal"};
 }
+
+/// What SQLite keeps beside a log that two connections share: an index of it, which it can make again from the log.
+fs::path IndexOf(const fs::path& file) { return file.string() + "-shm"; }
 
 bool HasBytes(const fs::path& file) { return fs::exists(file) && !fs::is_empty(file); }
 
@@ -50,13 +55,27 @@ DiskSave::DiskSave(const FolderLock& lock) : _folder(lock.Folder()) {
   RenewCopies(true);
 }
 
-DiskSave::~DiskSave() { RenewCopies(false); }
+DiskSave::~DiskSave() {
+  RenewCopies(false);
+  _disk.Wait();
+}
 
 bool DiskSave::Write(const StoreChanges& changes, bool flush) {
   try {
     if (changes.deleteAll && !_isKeptWhole) KeepWhole(changes.values);
     _database->Write(changes);
-    if (flush) _database->Sync();
+    if (_isFlushOwed || (flush && !_database->IsShared())) {
+      _database->Sync();
+      _isFlushOwed = false;
+    } else {
+      // The next write after a move starts the log over, and waits for the disk to hold its head: seldom, then.
+      const int frames = _database->LogFrames();
+      if (frames < std::exchange(_logFramesBefore, frames)) _logMovedAt = 0;
+      const bool isUnfinished = _isMoveUnfinished.exchange(false);
+      const bool isLong = isUnfinished || frames >= _logMovedAt + kLogFramesToMove;
+      if (isLong) _logMovedAt = frames;
+      if (isLong || flush) HandOnLog(isLong);
+    }
   } catch (const DatabaseError& error) {
     if (!std::exchange(_isFailing, true)) LogWarning("Writing to {} failed: {}", _folder.string(), error.what());
     return false;
@@ -84,7 +103,9 @@ void DiskSave::Open() {
     }
     SaveDatabase::Create(file, copy.value_or(StoredValues{}));
   }
-  _database.emplace(file, SaveDatabase::Access::Write).StartWriting();
+  _database.emplace(file, SaveDatabase::Access::Write);
+  if (!_database->IsShared())
+    LogInfo("The save waits for the disk in each flush, as it has no room for a shared index.");
 
   if (_recovery == SaveRecovery::UsedLastGoodCopy) LogWarning("The game goes on from the last good copy of the save.");
   if (_recovery == SaveRecovery::FoundOnlyTheCopy) LogWarning("There is no save, so the game goes on from its copy.");
@@ -127,6 +148,7 @@ void DiskSave::SetAside(const fs::path& file) {
   for (const fs::path& piece : FilesOf(file)) {
     if (fs::exists(piece)) fs::rename(piece, shelf / piece.filename());
   }
+  if (const fs::path index = IndexOf(file); fs::exists(index)) fs::rename(index, shelf / index.filename());
   ++_setAside;
   LogWarning("The damaged save is kept in {}.", shelf.string());
 }
@@ -151,11 +173,42 @@ void DiskSave::KeepWhole(const StoredValues& writtenAgain) {
   LogWarning("The save is emptied. All that it held is kept in {}.", shelf.string());
 }
 
+void DiskSave::HandOnLog(bool isLong) {
+  std::atomic<bool>& isHandedOn = isLong ? _isMoveHandedOn : _isFlushHandedOn;
+  if (!isHandedOn.exchange(true)) _disk.Post([this, isLong] { FlushLog(isLong); });
+}
+
+void DiskSave::FlushLog(bool isLong) {
+  // What is committed from now on is handed on again.
+  (isLong ? _isMoveHandedOn : _isFlushHandedOn) = false;
+  try {
+    if (isLong) {
+      if (!_beside) _beside.emplace(_folder / kSaveName, SaveDatabase::Access::Beside);
+      // This flushes the log first.
+      if (!_beside->Checkpoint()) _isMoveUnfinished = true;
+    } else {
+      SaveDatabase::SyncLogOf(_folder / kSaveName);
+    }
+    // The log is made afresh by each run, and its name has to last as well.
+    if (!_isLogNamed) SaveDatabase::SyncFolder(_folder);
+    _isLogNamed = true;
+  } catch (const DatabaseError& error) {
+    if (!_isFlushOwed.exchange(true)) LogInfo("The save's log was not flushed beside the game: {}", error.what());
+  }
+}
+
 void DiskSave::RenewCopies(bool isStart) {
   _copiedAt = std::chrono::steady_clock::now();
+  try {
+    _disk.Post([this, values = _database->ReadAll(), isStart] { PutCopiesInPlace(values, isStart); });
+  } catch (const DatabaseError& error) {
+    LogWarning("The last good copy of the save was not renewed: {}", error.what());
+  }
+}
+
+void DiskSave::PutCopiesInPlace(const StoredValues& values, bool isStart) {
   const fs::path copy = _folder / kCopyNames[0];
   try {
-    const StoredValues values = _database->ReadAll();
     if (values.empty() && !fs::exists(copy)) return;
     const fs::path draft = SaveDatabase::Draft(copy, values);
     // Each start keeps the copies of the starts before it, so that no single bad run replaces them all.

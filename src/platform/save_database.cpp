@@ -17,6 +17,7 @@ namespace cove {
 namespace {
 
 constexpr const char* kTable = "CREATE TABLE store (key TEXT PRIMARY KEY, value NOT NULL) WITHOUT ROWID";
+constexpr int kLongestLockWaitMs = 100;
 /// What the check says of a row that a damaged page let through without its value.
 constexpr std::string_view kMissingValue = "NULL value in store.value";
 
@@ -80,10 +81,24 @@ void SaveDatabase::PutInPlace(const std::filesystem::path& draft, const std::fil
   std::filesystem::rename(draft, file, error);
   if (error) throw DatabaseError(error.message(), false);
   // Until the folder is on the disk too, a loss of power can take the new name back.
-  const int folder = open(file.parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  const bool isSynced = folder >= 0 && fsync(folder) == 0;
+  SyncFolder(file.parent_path());
+}
+
+void SaveDatabase::SyncFolder(const std::filesystem::path& folder) {
+  const int handle = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  const bool isSynced = handle >= 0 && fsync(handle) == 0;
   const int failure = errno;
-  if (folder >= 0) close(folder);
+  if (handle >= 0) close(handle);
+  if (!isSynced) throw DatabaseError(std::strerror(failure), false);
+}
+
+void SaveDatabase::SyncLogOf(const std::filesystem::path& file) {
+  const int handle = open((file.string() + "-wal").c_str(), O_RDONLY | O_CLOEXEC);
+  if (handle < 0 && errno == ENOENT) return;
+  // The disk writes what any handle of the file wrote.
+  const bool isSynced = handle >= 0 && fdatasync(handle) == 0;
+  const int failure = errno;
+  if (handle >= 0) close(handle);
   if (!isSynced) throw DatabaseError(std::strerror(failure), false);
 }
 
@@ -91,10 +106,29 @@ SaveDatabase::SaveDatabase(const std::filesystem::path& file, Access access) {
   // SQLite would take an empty file for a new database, and delete the log beside it.
   std::error_code error;
   if (std::filesystem::file_size(file, error) == 0) throw DatabaseError("it is empty", true);
+  if (access == Access::Beside) {
+    *this = SaveDatabase(file, SQLITE_OPEN_READWRITE, Sharing::Shared);
+    // A checkpoint finds the log only once something has been read.
+    Version();
+    return;
+  }
+  if (access == Access::Write) {
+    try {
+      *this = SaveDatabase(file, SQLITE_OPEN_READWRITE, Sharing::Shared);
+      StartWriting(Sharing::Shared);
+      return;
+    } catch (const DatabaseError& failure) {
+      // Such as a full disk, which has no room for the index: the connection keeps one of its own, as it may.
+      if (failure.IsDamage()) throw;
+    }
+    *this = SaveDatabase(file, SQLITE_OPEN_READWRITE);
+    StartWriting(Sharing::Alone);
+    return;
+  }
   const bool hasLog = std::ranges::any_of(std::array{"-wal", "-journal"}, [&](const char* ending) {
     return std::filesystem::file_size(file.string() + ending, error) > 0 && !error;
   });
-  if (access == Access::Write || hasLog) {
+  if (hasLog) {
     // A log can only be read by a connection that may write, which the closing checkpoint is kept from doing.
     *this = SaveDatabase(file, SQLITE_OPEN_READWRITE);
   } else {
@@ -103,7 +137,7 @@ SaveDatabase::SaveDatabase(const std::filesystem::path& file, Access access) {
   }
 }
 
-SaveDatabase::SaveDatabase(const std::filesystem::path& file, int flags) {
+SaveDatabase::SaveDatabase(const std::filesystem::path& file, int flags, Sharing sharing) {
   sqlite3* connection = nullptr;
   const int result = sqlite3_open_v2(file.c_str(), &connection, flags, nullptr);
   _connection.reset(connection);
@@ -115,8 +149,13 @@ SaveDatabase::SaveDatabase(const std::filesystem::path& file, int flags) {
   Check(sqlite3_db_config(connection, SQLITE_DBCONFIG_DEFENSIVE, 1, nullptr));
   Check(sqlite3_db_config(connection, SQLITE_DBCONFIG_TRUSTED_SCHEMA, 0, nullptr));
   Check(sqlite3_db_config(connection, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr));
-  // With no other user, the log needs no shared index file and a commit takes no locks.
-  Execute("PRAGMA locking_mode = EXCLUSIVE");
+  // Alone, the log needs no shared index file and a commit takes no locks.
+  if (sharing == Sharing::Alone) {
+    Execute("PRAGMA locking_mode = EXCLUSIVE");
+  } else {
+    // The other connection holds a lock for moments at most; the first attempt is seldom turned away.
+    Check(sqlite3_busy_timeout(connection, kLongestLockWaitMs));
+  }
 }
 
 int SaveDatabase::Version() {
@@ -146,10 +185,20 @@ void SaveDatabase::CheckSchema() {
   if (!isOurs) throw DatabaseError("it holds more or less than the one table of the game", true);
 }
 
-void SaveDatabase::StartWriting() {
+void SaveDatabase::StartWriting(Sharing sharing) {
   Execute("PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL");
   if (Version() < kVersion) Execute(VersionPragma().c_str());
   Check(sqlite3_db_config(_connection.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr));
+  if (sharing == Sharing::Alone) return;
+  // In place of the checkpoints that SQLite would make in a commit, waiting for the disk.
+  _logFrames = std::make_unique<int>(0);
+  sqlite3_wal_hook(
+      _connection.get(),
+      [](void* frames, sqlite3* /*connection*/, const char* /*database*/, int count) {
+        *static_cast<int*>(frames) = count;
+        return SQLITE_OK;
+      },
+      _logFrames.get());
 }
 
 void SaveDatabase::Write(const StoreChanges& changes) {
@@ -169,6 +218,13 @@ void SaveDatabase::Sync() {
   sqlite3_file* log = nullptr;
   Check(sqlite3_file_control(_connection.get(), "main", SQLITE_FCNTL_JOURNAL_POINTER, static_cast<void*>(&log)));
   if (log != nullptr && log->pMethods != nullptr) Check(log->pMethods->xSync(log, SQLITE_SYNC_NORMAL));
+}
+
+bool SaveDatabase::Checkpoint() {
+  int frames = 0;
+  int moved = 0;
+  Check(sqlite3_wal_checkpoint_v2(_connection.get(), "main", SQLITE_CHECKPOINT_PASSIVE, &frames, &moved));
+  return moved == frames;
 }
 
 void SaveDatabase::Execute(const char* sql) { Check(sqlite3_exec(_connection.get(), sql, nullptr, nullptr, nullptr)); }

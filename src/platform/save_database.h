@@ -35,19 +35,40 @@ class SaveDatabase {
   /// Renames the draft to `file`, and waits until the folder holds the new name.
   static void PutInPlace(const std::filesystem::path& draft, const std::filesystem::path& file);
 
-  enum class Access { Read, Write };
-  /// Opens a file that exists. It is left exactly as it is unless it is opened to `Write` and `StartWriting` is called.
+  /// Waits until the folder holds the names that were last given in it.
+  static void SyncFolder(const std::filesystem::path& folder);
+  /// Waits until the log beside `file` is on the disk, through a handle of its own, while a connection writes to it.
+  /// Nothing when there is no log.
+  static void SyncLogOf(const std::filesystem::path& file);
+
+  enum class Access {
+    /// The file is left exactly as it is.
+    Read,
+    /// Takes the file forward to this version and writes through a log. Where the disk has room for the log's index
+    /// beside the file, another connection of this process may join it `Beside`.
+    Write,
+    /// Beside the one connection that writes, on another thread: reads, and moves the log into the file.
+    Beside,
+  };
+  /// Opens a file that exists.
   explicit SaveDatabase(const std::filesystem::path& file, Access access = Access::Read);
 
   /// The `user_version` of the file.
   int Version();
   /// Checks the whole file on the way. A value of a type that the game never writes is read as its text.
   StoredValues ReadAll();
-  void StartWriting();
   /// One transaction, which survives the end of the process but not yet a loss of power.
   void Write(const StoreChanges& changes);
   /// Waits until all that was written is on the disk.
   void Sync();
+
+  /// Written to, whether a connection `Beside` can join, which then moves the log into the file in its place.
+  bool IsShared() const { return _logFrames != nullptr; }
+  /// While shared, the pages in the log since it last started over, which a write does once all were moved.
+  int LogFrames() const { return _logFrames != nullptr ? *_logFrames : 0; }
+  /// Moves what the log holds into the file, once the log is on the disk, and waits for the file too. False when a
+  /// page was left in the log, as a write went on meanwhile that changed it again.
+  bool Checkpoint();
 
  private:
   struct Closer {
@@ -56,7 +77,9 @@ class SaveDatabase {
   };
   using Statement = std::unique_ptr<sqlite3_stmt, Closer>;
 
-  SaveDatabase(const std::filesystem::path& file, int flags);
+  enum class Sharing { Alone, Shared };
+  SaveDatabase(const std::filesystem::path& file, int flags, Sharing sharing = Sharing::Alone);
+  void StartWriting(Sharing sharing);
 
   /// Throws unless the file holds exactly the one table that the game makes.
   void CheckSchema();
@@ -68,6 +91,8 @@ class SaveDatabase {
   void Put(const std::string& key, const StoredValue& value);
   void Check(int result) const;
 
+  /// Where SQLite counts them: it stays in place when this is moved, and outlasts the connection.
+  std::unique_ptr<int> _logFrames;
   std::unique_ptr<sqlite3, Closer> _connection;
   Statement _put;
 };

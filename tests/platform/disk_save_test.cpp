@@ -59,6 +59,19 @@ void RunSql(const fs::path& file, const char* sql) {
   sqlite3_close(database);
 }
 
+/// Reads the file as it is, without its log.
+int GoldInTheFileItself(const fs::path& file) {
+  sqlite3* database = nullptr;
+  sqlite3_open_v2(("file:" + file.string() + "?immutable=1").c_str(), &database, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI,
+                  nullptr);
+  sqlite3_stmt* row = nullptr;
+  sqlite3_prepare_v2(database, "SELECT value FROM store WHERE key = 'Gold'", -1, &row, nullptr);
+  const int gold = sqlite3_step(row) == SQLITE_ROW ? sqlite3_column_int(row, 0) : -1;
+  sqlite3_finalize(row);
+  sqlite3_close(database);
+  return gold;
+}
+
 std::vector<std::string> FileNames(const fs::path& folder) {
   std::vector<std::string> names;
   for (const fs::directory_entry& entry : fs::directory_iterator(folder)) names.push_back(entry.path().filename());
@@ -90,6 +103,21 @@ TEST_F(DiskSaveTest, KeepsValuesWithTheirTypesAcrossRuns) {
     EXPECT_TRUE(save.Write({.deleteAll = true, .values = {{"Gold", 7}}}, false));
   }
   EXPECT_EQ(DiskSave(lock).Load(), (StoredValues{{"Gold", 7}}));
+}
+
+TEST_F(DiskSaveTest, ALongLogIsMovedIntoTheFileOnTheDisksOwnThread) {
+  DiskSave save(lock);
+  ASSERT_TRUE(save.Write({.values = {{"Gold", 1}}}, true));
+  save.Settle();
+  EXPECT_EQ(GoldInTheFileItself(file), -1) << "a flush leaves what it flushed in the log";
+  for (int gold = 2; gold <= 2500; ++gold) ASSERT_TRUE(save.Write({.values = {{"Gold", gold}}}, gold % 50 == 0));
+  save.Settle();
+  // The writes went on while the log was moved, so that what each changed may have been left in the log; the move is
+  // made again after the next.
+  ASSERT_TRUE(save.Write({.values = {{"Gold", 2501}}}, false));
+  save.Settle();
+  EXPECT_GE(GoldInTheFileItself(file), 1000);
+  EXPECT_EQ(save.Load().at("Gold"), StoredValue(2501));
 }
 
 TEST_F(DiskSaveTest, ASecondGameIsRefusedUntilTheFirstHasEnded) {
@@ -190,6 +218,7 @@ TEST_F(DiskSaveTest, AMissingSaveIsTakenFromItsCopyAndNothingIsCalledDamaged) {
   DiskSave save(lock);
   EXPECT_EQ(save.Recovery(), SaveRecovery::FoundOnlyTheCopy);
   EXPECT_EQ(save.Load(), Progress());
+  save.Settle();
   EXPECT_THAT(FileNames(folder.Path()), testing::Not(testing::Contains(testing::EndsWith(".new"))));
   EXPECT_THAT(FileNames(folder.Path()), testing::Not(testing::Contains(testing::StartsWith("damaged"))));
 }

@@ -1,6 +1,7 @@
 #include "engine/core/log.h"
 
 #include <memory>
+#include <mutex>
 
 #include <spdlog/logger.h>
 #include <spdlog/sinks/rotating_file_sink.h>
@@ -30,6 +31,8 @@ struct Outputs {
 
   spdlog::sink_ptr terminal = std::make_shared<spdlog::sinks::stderr_sink_mt>();
   spdlog::logger logger{"cove", terminal};
+  /// Lines come from more than one thread.
+  std::mutex mutex;
   std::vector<LogRecorder*> recorders;
 };
 
@@ -41,6 +44,7 @@ Outputs& TheOutputs() {
 }  // namespace
 
 void Log(LogLevel level, std::string_view line) {
+  const std::scoped_lock lock(TheOutputs().mutex);
   TheOutputs().logger.log(ToLibrary(level), line);
   for (LogRecorder* recorder : TheOutputs().recorders) {
     if (level >= recorder->_level) recorder->_lines.emplace_back(line);
@@ -54,6 +58,7 @@ bool LogToFile(const std::filesystem::path& file, LogLevel level) {
     auto sink = std::make_shared<spdlog::sinks::rotating_file_sink_mt>(file.string(), kLongestFile, kOlderFiles);
     sink->set_pattern("%Y-%m-%d %T.%e %l: %v");
     sink->set_level(ToLibrary(level));
+    const std::scoped_lock lock(TheOutputs().mutex);
     TheOutputs().logger.sinks() = {TheOutputs().terminal, std::move(sink)};
     return true;
   } catch (const spdlog::spdlog_ex&) {
@@ -61,8 +66,14 @@ bool LogToFile(const std::filesystem::path& file, LogLevel level) {
   }
 }
 
-LogRecorder::LogRecorder(LogLevel level) : _level(level) { TheOutputs().recorders.push_back(this); }
+LogRecorder::LogRecorder(LogLevel level) : _level(level) {
+  const std::scoped_lock lock(TheOutputs().mutex);
+  TheOutputs().recorders.push_back(this);
+}
 
-LogRecorder::~LogRecorder() { std::erase(TheOutputs().recorders, this); }
+LogRecorder::~LogRecorder() {
+  const std::scoped_lock lock(TheOutputs().mutex);
+  std::erase(TheOutputs().recorders, this);
+}
 
 }  // namespace cove
