@@ -277,13 +277,6 @@ float DetailStep(float pixelsPerUnit) {
   return std::pow(kLevelStep, std::ceil(std::log(std::max(pixelsPerUnit, 1e-6F)) / std::log(kLevelStep)));
 }
 
-DetailLevels::DetailLevels() : _worker([this](const std::stop_token& stop) { Work(stop); }) {}
-
-DetailLevels::~DetailLevels() {
-  _worker.request_stop();
-  _changed.notify_all();
-}
-
 const Mesh& DetailLevels::For(const Mesh& mesh, float pixelsPerUnit) {
   const float tolerance = kLargestStray / std::max(pixelsPerUnit, 1e-6F);
   if (tolerance < kFinestTolerance) return mesh;
@@ -312,40 +305,25 @@ const Mesh* DetailLevels::CasterFor(const Mesh& mesh) {
 }
 
 void DetailLevels::Queue(Level& level) {
-  const std::scoped_lock lock(_mutex);
-  _queue.push_back(&level);
-  _changed.notify_all();
+  _maker.Post([&level] { Make(level); });
 }
 
-void DetailLevels::Wait() {
-  std::unique_lock lock(_mutex);
-  _changed.wait(lock, [this] { return _queue.empty() && !_working; });
-}
+void DetailLevels::Wait() { _maker.Wait(); }
 
-void DetailLevels::Work(const std::stop_token& stop) {
-  std::unique_lock lock(_mutex);
-  while (_changed.wait(lock, stop, [this] { return !_queue.empty(); })) {
-    Level& level = *_queue.front();
-    _queue.pop_front();
-    _working = true;
-    lock.unlock();
-    const Vec3 size = level.mesh->bounds.max - level.mesh->bounds.min;
-    if (level.tolerance == 0) {
-      level.madeCaster = Coarsen(*level.mesh, glm::length(size) / kCasterCellsAcross);
-      level.caster.store(&level.madeCaster, std::memory_order_release);
-    } else {
-      level.made = Simplify(*level.mesh, level.tolerance);
-      const bool pays = static_cast<float>(level.made.indices.size()) <
-                        kWorthwhileShare * static_cast<float>(level.mesh->indices.size());
-      // A copy that stands in comes with its caster; the mesh itself has one of its own.
-      if (pays) level.madeCaster = Coarsen(level.made, glm::length(size) / kCasterCellsAcross);
-      level.caster.store(pays ? &level.madeCaster : nullptr, std::memory_order_release);
-      level.copy.store(pays ? &level.made : level.mesh, std::memory_order_release);
-    }
-    lock.lock();
-    _working = false;
-    _changed.notify_all();
+void DetailLevels::Make(Level& level) {
+  const Vec3 size = level.mesh->bounds.max - level.mesh->bounds.min;
+  if (level.tolerance == 0) {
+    level.madeCaster = Coarsen(*level.mesh, glm::length(size) / kCasterCellsAcross);
+    level.caster.store(&level.madeCaster, std::memory_order_release);
+    return;
   }
+  level.made = Simplify(*level.mesh, level.tolerance);
+  const bool pays =
+      static_cast<float>(level.made.indices.size()) < kWorthwhileShare * static_cast<float>(level.mesh->indices.size());
+  // A copy that stands in comes with its caster; the mesh itself has one of its own.
+  if (pays) level.madeCaster = Coarsen(level.made, glm::length(size) / kCasterCellsAcross);
+  level.caster.store(pays ? &level.madeCaster : nullptr, std::memory_order_release);
+  level.copy.store(pays ? &level.made : level.mesh, std::memory_order_release);
 }
 
 }  // namespace cove

@@ -1,14 +1,11 @@
 #pragma once
 
 #include <atomic>
-#include <condition_variable>
-#include <deque>
 #include <memory>
-#include <mutex>
-#include <thread>
 #include <unordered_map>
 #include <utility>
 
+#include "engine/core/errand_thread.h"
 #include "engine/draw/mesh.h"
 
 namespace cove {
@@ -26,9 +23,6 @@ float DetailStep(float pixelsPerUnit);
 /// makes the coarse copies that cast the shadows of small models (`Coarsen`), a copy's together with it.
 class DetailLevels {
  public:
-  DetailLevels();
-  ~DetailLevels();
-
   /// The coarsest copy that looks the same when one unit of the mesh covers `pixelsPerUnit` pixels, if it is ready.
   const Mesh& For(const Mesh& mesh, float pixelsPerUnit);
   /// What casts the shadow of `mesh`, or of a copy that `For` gave, where it is small: a coarse copy in cells of about
@@ -53,8 +47,8 @@ class DetailLevels {
   };
 
   void Queue(Level& level);
-
-  void Work(const std::stop_token& stop);
+  /// On the maker's thread.
+  static void Make(Level& level);
 
   struct LevelHash {
     std::size_t operator()(const std::pair<const Mesh*, int>& key) const {
@@ -67,11 +61,8 @@ class DetailLevels {
   /// Those of meshes themselves, and the levels by the copies that they have given.
   std::unordered_map<const Mesh*, std::unique_ptr<Level>> _casters;
   std::unordered_map<const Mesh*, const Level*> _levelOfCopy;
-  std::mutex _mutex;
-  std::condition_variable_any _changed;
-  std::deque<Level*> _queue;
-  bool _working = false;
-  std::jthread _worker;
+  /// Ends before the levels that it makes.
+  ErrandThread _maker;
 };
 
 }  // namespace cove
