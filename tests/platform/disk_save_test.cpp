@@ -312,6 +312,21 @@ TEST_F(DiskSaveTest, OnAFullDiskAWriteChangesNothingAndSucceedsLater) {
   EXPECT_EQ(save.Load(), reset.values);
 }
 
+TEST_F(DiskSaveTest, ADiskThatFillsDuringPlayStopsWritesUntilThereIsRoom) {
+  Fill(lock);
+  DiskSave save(lock);
+  const StoreChanges more{.values = {{"Gold", 9}, {"Notes", std::string(20000, 'x')}}};
+  {
+    const FullDisk full(16384);
+    EXPECT_FALSE(save.Write(more, true));
+    save.Settle();
+  }
+  EXPECT_EQ(save.Load(), Progress());
+  EXPECT_TRUE(save.Write(more, true));
+  save.Settle();
+  EXPECT_EQ(save.Load().at("Gold"), StoredValue(9));
+}
+
 TEST_F(DiskSaveTest, AFirstSaveThatDoesNotFitIsReportedAndLeavesNoDamage) {
   {
     const FullDisk full(0);
