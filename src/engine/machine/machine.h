@@ -33,7 +33,9 @@ class SaveFile {
   virtual ~SaveFile() = default;
 
   virtual StoredValues Load() = 0;
-  /// Writes all of `changes` or, returning false, none. With `flush`, all that was written has reached the disk.
+  /// Writes all of `changes` or, returning false, none, so that they outlive the process. With `flush`, all that was
+  /// written is then put on the disk, to outlive a loss of power too, without the caller waiting for it; where that
+  /// fails, a later write waits for it and reports it.
   virtual bool Write(const StoreChanges& changes, bool flush) = 0;
 };
 
