@@ -65,7 +65,7 @@ bool DiskSave::Write(const StoreChanges& changes, bool flush) {
     if (changes.deleteAll && !_isKeptWhole) KeepWhole(changes.values);
     _database->Write(changes);
     if (_isFlushOwed || (flush && !_database->IsShared())) {
-      _database->Sync();
+      SyncLog();
       _isFlushOwed = false;
     } else {
       // The next write after a move starts the log over, and waits for the disk to hold its head: seldom, then.
@@ -186,15 +186,24 @@ void DiskSave::FlushLog(bool isLong) {
       if (!_beside) _beside.emplace(_folder / kSaveName, SaveDatabase::Access::Beside);
       // This flushes the log first.
       if (!_beside->Checkpoint()) _isMoveUnfinished = true;
+      NameLog();
     } else {
-      SaveDatabase::SyncLogOf(_folder / kSaveName);
+      SyncLog();
     }
-    // The log is made afresh by each run, and its name has to last as well.
-    if (!_isLogNamed) SaveDatabase::SyncFolder(_folder);
-    _isLogNamed = true;
   } catch (const DatabaseError& error) {
     if (!_isFlushOwed.exchange(true)) LogInfo("The save's log was not flushed beside the game: {}", error.what());
   }
+}
+
+void DiskSave::SyncLog() {
+  SaveDatabase::SyncLogOf(_folder / kSaveName);
+  NameLog();
+}
+
+void DiskSave::NameLog() {
+  // The log is made afresh by each run, and its name has to last as well.
+  if (!_isLogNamed) SaveDatabase::SyncFolder(_folder);
+  _isLogNamed = true;
 }
 
 void DiskSave::RenewCopies(bool isStart) {

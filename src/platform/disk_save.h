@@ -49,6 +49,9 @@ class DiskSave final : public SaveFile {
   void HandOnLog(bool isLong);
   /// Reads what the save holds, and has the disk's thread put it in place of the copy.
   void RenewCopies(bool isStart);
+  /// On either thread: waits until the log is on the disk, and with it, the first time, the log's name.
+  void SyncLog();
+  void NameLog();
   // On the disk's thread.
   void FlushLog(bool isLong);
   void PutCopiesInPlace(const StoredValues& values, bool isStart);
@@ -68,7 +71,7 @@ class DiskSave final : public SaveFile {
   /// The disk's thread's own connection, which moves the log into the file.
   std::optional<SaveDatabase> _beside;
   /// Whether the folder holds the name of this run's log for sure.
-  bool _isLogNamed = false;
+  std::atomic<bool> _isLogNamed{false};
   /// A flush, or a move, waits for the disk's thread.
   std::atomic<bool> _isFlushHandedOn{false};
   std::atomic<bool> _isMoveHandedOn{false};

@@ -214,12 +214,6 @@ void SaveDatabase::Write(const StoreChanges& changes) {
   }
 }
 
-void SaveDatabase::Sync() {
-  sqlite3_file* log = nullptr;
-  Check(sqlite3_file_control(_connection.get(), "main", SQLITE_FCNTL_JOURNAL_POINTER, static_cast<void*>(&log)));
-  if (log != nullptr && log->pMethods != nullptr) Check(log->pMethods->xSync(log, SQLITE_SYNC_NORMAL));
-}
-
 bool SaveDatabase::Checkpoint() {
   int frames = 0;
   int moved = 0;

@@ -37,8 +37,8 @@ class SaveDatabase {
 
   /// Waits until the folder holds the names that were last given in it.
   static void SyncFolder(const std::filesystem::path& folder);
-  /// Waits until the log beside `file` is on the disk, through a handle of its own, while a connection writes to it.
-  /// Nothing when there is no log.
+  /// Waits until the log beside `file` is on the disk, through a handle of its own, so that it may be called on any
+  /// thread while a connection writes to it. Nothing when there is no log.
   static void SyncLogOf(const std::filesystem::path& file);
 
   enum class Access {
@@ -57,10 +57,8 @@ class SaveDatabase {
   int Version();
   /// Checks the whole file on the way. A value of a type that the game never writes is read as its text.
   StoredValues ReadAll();
-  /// One transaction, which survives the end of the process but not yet a loss of power.
+  /// One transaction, which survives the end of the process but not yet a loss of power: `SyncLogOf` makes it last.
   void Write(const StoreChanges& changes);
-  /// Waits until all that was written is on the disk.
-  void Sync();
 
   /// Written to, whether a connection `Beside` can join, which then moves the log into the file in its place.
   bool IsShared() const { return _logFrames != nullptr; }
