@@ -65,10 +65,13 @@ Bitmap BitmapOf(const DistanceField& field) {
 
 Bitmap WithRim(const Bitmap& bitmap) {
   Bitmap rimmed(bitmap.size + 2 * kRim);
+  const int width = bitmap.size.x;
   for (int y = 0; y < rimmed.size.y; ++y) {
-    for (int x = 0; x < rimmed.size.x; ++x) {
-      const glm::ivec2 from = glm::clamp(glm::ivec2{x, y} - kRim, glm::ivec2{0}, bitmap.size - 1);
-      std::copy_n(bitmap.At(from.x, from.y), 4, rimmed.At(x, y));
+    const int from = std::clamp(y - kRim, 0, bitmap.size.y - 1);
+    std::copy_n(bitmap.At(0, from), 4 * width, rimmed.At(kRim, y));
+    for (int x = 0; x < kRim; ++x) {
+      std::copy_n(bitmap.At(0, from), 4, rimmed.At(x, y));
+      std::copy_n(bitmap.At(width - 1, from), 4, rimmed.At(kRim + width + x, y));
     }
   }
   return rimmed;
@@ -101,7 +104,7 @@ std::optional<Atlas::Place> Atlas::Find(const Picture* picture, float density, c
   }
   Bitmap bitmap = Draw(*picture, step, portraitTexture);
   if (const std::optional<Place> place = Put({picture, step}, bitmap)) return place;
-  // Where the atlas is full, it waits for `DrawTogether` too, which makes room once all that is shown has been found.
+  // Where the atlas is full, it waits for `PutDrawn` too, which makes room once all that is shown has been found.
   if (later != nullptr) {
     later->push_back({picture, step});
     _unplaced.insert_or_assign({picture, step}, std::move(bitmap));
@@ -109,33 +112,56 @@ std::optional<Atlas::Place> Atlas::Find(const Picture* picture, float density, c
   return std::nullopt;
 }
 
-void Atlas::DrawTogether(const std::vector<Wanted>& wanted, const Texture& portraitTexture) {
-  std::vector<std::optional<Bitmap>> drawn(wanted.size());
+void Atlas::StartDrawing(const std::vector<Wanted>& wanted, const Texture& portraitTexture) {
+  _drawing = wanted;
+  _portraitTexture = &portraitTexture;
+  _drawn.assign(wanted.size(), std::nullopt);
   for (std::size_t i = 0; i < wanted.size(); ++i) {
     if (const auto unplaced = _unplaced.find({wanted[i].picture, wanted[i].step}); unplaced != _unplaced.end()) {
-      drawn[i] = std::move(unplaced->second);
+      _drawn[i] = std::move(unplaced->second);
     }
   }
   _unplaced.clear();
-  const auto drawIf = [&](std::size_t i, auto kind) {
-    const auto [picture, step] = wanted[i];
-    if (!drawn[i] && std::holds_alternative<decltype(kind)>(picture->source))
-      drawn[i] = Draw(*picture, step, portraitTexture);
-  };
-  _crew.Start(wanted.size(), [&](std::size_t i) { drawIf(i, SvgSource{}); });
-  // Meanwhile the portraits, which need this thread's context.
-  for (std::size_t i = 0; i < wanted.size(); ++i) drawIf(i, Portrait{});
-  _crew.Finish();
-  bool isKeptOnly = false;
+  _crew.Start(wanted.size(), [this](std::size_t i) {
+    const auto [picture, step] = _drawing[i];
+    if (const auto* svg = std::get_if<SvgSource>(&picture->source); svg != nullptr && !_drawn[i]) {
+      _drawn[i] = WithRim(DrawSvg(svg->text, SizeAt(*picture, step)));
+    }
+  });
+  // Meanwhile the portraits, which need this thread's context, are sent to the driver.
+  std::vector<Studio::Sitting> sittings;
+  _sitting.clear();
   for (std::size_t i = 0; i < wanted.size(); ++i) {
-    const Bitmap bitmap = drawn[i] ? std::move(*drawn[i]) : Draw(*wanted[i].picture, wanted[i].step, portraitTexture);
-    // What the frame shows has been found or put by now, so room is made for the rest at once, rather than drawing
-    // them again once room is made.
-    if (!Put(wanted[i], bitmap) && !std::exchange(isKeptOnly, true)) {
-      KeepOnlyShown();
-      Put(wanted[i], bitmap);
+    const auto [picture, step] = wanted[i];
+    if (const auto* portrait = std::get_if<Portrait>(&picture->source); portrait != nullptr && !_drawn[i]) {
+      sittings.push_back({portrait, SizeAt(*picture, step)});
+      _sitting.push_back(i);
     }
   }
+  _sitting.resize(sittings.empty() ? 0 : _studio.Begin(sittings, portraitTexture));
+}
+
+void Atlas::PutDrawn() {
+  _crew.Finish();
+  if (!_sitting.empty()) {
+    std::vector<Bitmap> painted = _studio.Collect();
+    for (std::size_t k = 0; k < _sitting.size(); ++k) _drawn[_sitting[k]] = WithRim(painted[k]);
+    _sitting.clear();
+  }
+  bool isKeptOnly = false;
+  for (std::size_t i = 0; i < _drawing.size(); ++i) {
+    const auto [picture, step] = _drawing[i];
+    // Those not drawn yet are a few portraits that did not fit beside the others, and the glyphs.
+    const Bitmap bitmap = _drawn[i] ? std::move(*_drawn[i]) : Draw(*picture, step, *_portraitTexture);
+    // What the frame shows has been found or put by now, so room is made for the rest at once, rather than drawing
+    // them again once room is made.
+    if (!Put(_drawing[i], bitmap) && !std::exchange(isKeptOnly, true)) {
+      KeepOnlyShown();
+      Put(_drawing[i], bitmap);
+    }
+  }
+  _drawing.clear();
+  _drawn.clear();
 }
 
 void Atlas::Clear() {
@@ -144,7 +170,7 @@ void Atlas::Clear() {
   _unplaced.clear();
   Bitmap white({1, 1});
   std::ranges::fill(white.bytes, UINT8_MAX);
-  const std::optional<Kept> kept = Put(white);
+  const std::optional<Kept> kept = Put(WithRim(white));
   _white = kept ? kept->place : Place{};
 }
 
@@ -200,23 +226,24 @@ std::optional<glm::ivec2> Atlas::Reserve(glm::ivec2 size) {
 }
 
 Bitmap Atlas::Draw(const Picture& picture, int step, const Texture& portraitTexture) {
-  if (const auto* svg = std::get_if<SvgSource>(&picture.source)) return DrawSvg(svg->text, SizeAt(picture, step));
-  if (const auto* portrait = std::get_if<Portrait>(&picture.source)) {
-    return _studio.Paint(*portrait, SizeAt(picture, step), portraitTexture);
+  if (const auto* svg = std::get_if<SvgSource>(&picture.source)) {
+    return WithRim(DrawSvg(svg->text, SizeAt(picture, step)));
   }
-  return BitmapOf(std::get<DistanceField>(picture.source));
+  if (const auto* portrait = std::get_if<Portrait>(&picture.source)) {
+    return WithRim(_studio.Paint(*portrait, SizeAt(picture, step), portraitTexture));
+  }
+  return WithRim(BitmapOf(std::get<DistanceField>(picture.source)));
 }
 
-std::optional<Atlas::Place> Atlas::Put(const Wanted& wanted, const Bitmap& bitmap) {
-  const std::optional<Kept> kept = Put(bitmap);
+std::optional<Atlas::Place> Atlas::Put(const Wanted& wanted, const Bitmap& rimmed) {
+  const std::optional<Kept> kept = Put(rimmed);
   if (!kept) return std::nullopt;
   Kept& placed = _places[{wanted.picture, wanted.step}] = *kept;
   placed.shownIn = _frame;
   return placed.place;
 }
 
-std::optional<Atlas::Kept> Atlas::Put(const Bitmap& bitmap) {
-  const Bitmap rimmed = WithRim(bitmap);
+std::optional<Atlas::Kept> Atlas::Put(const Bitmap& rimmed) {
   const std::optional<glm::ivec2> corner = Reserve(rimmed.size);
   if (!corner) return std::nullopt;
   Bind();

@@ -36,14 +36,17 @@ class Atlas {
   void BeginFrame() { ++_frame; }
   /// Null stands for plain white. Nothing when there is no room left. It may leave another framebuffer bound.
   /// Where `later` is given, a drawing from SVG or a portrait that is not in the atlas yet goes there instead, with
-  /// nothing returned, to be drawn by `DrawTogether`, and so does every picture not in the atlas after it, and one
+  /// nothing returned, to be drawn by `StartDrawing`, and so does every picture not in the atlas after it, and one
   /// drawn for which there is no room.
   std::optional<Place> Find(const Picture* picture, float density, const Texture& portraitTexture,
                             std::vector<Wanted>* later = nullptr);
-  /// Puts those pictures in, in that order. Those from SVG, which take up to tens of ms each, are drawn first, at
-  /// once, on several threads, while this one paints the portraits. Where one does not fit, it keeps only what is
+  /// Begins to draw those pictures: those from SVG, which take up to tens of ms each, on several threads, and the
+  /// portraits sent to the driver, which paints them while this thread sends it other work. Nothing else may be asked
+  /// of the atlas until `PutDrawn`. It may leave another framebuffer bound.
+  void StartDrawing(const std::vector<Wanted>& wanted, const Texture& portraitTexture);
+  /// Waits for what `StartDrawing` began, and puts it in, in that order. Where one does not fit, it keeps only what is
   /// shown first (`KeepOnlyShown`).
-  void DrawTogether(const std::vector<Wanted>& wanted, const Texture& portraitTexture);
+  void PutDrawn();
   /// Forgets every picture.
   void Clear();
   /// Forgets every picture not found or put since `BeginFrame`, and moves those that are into room of their own in a
@@ -71,10 +74,11 @@ class Atlas {
   static constexpr unsigned kHelpers = 3;
 
   std::optional<glm::ivec2> Reserve(glm::ivec2 size);
-  /// Those from SVG may be drawn on any thread, the others on the one with the context alone.
+  /// With its rim. Those from SVG may be drawn on any thread, the others on the one with the context alone.
   Bitmap Draw(const Picture& picture, int step, const Texture& portraitTexture);
-  std::optional<Place> Put(const Wanted& wanted, const Bitmap& bitmap);
-  std::optional<Kept> Put(const Bitmap& bitmap);
+  /// Those drawn, which have their rims.
+  std::optional<Place> Put(const Wanted& wanted, const Bitmap& rimmed);
+  std::optional<Kept> Put(const Bitmap& rimmed);
   Kept KeptAt(glm::ivec2 corner, glm::ivec2 size) const;
 
   Studio& _studio;
@@ -89,8 +93,14 @@ class Atlas {
   /// By picture and step of sharpness.
   std::map<Key, Kept> _places;
   std::uint64_t _frame = 0;
-  /// Drawn by `Find` when the atlas had no room, for `DrawTogether`.
+  /// Drawn by `Find` when the atlas had no room, for `StartDrawing`.
   std::map<Key, Bitmap> _unplaced;
+  /// Between `StartDrawing` and `PutDrawn`: what is drawn, those from SVG as they are done, and which of them are the
+  /// portraits that the studio was sent.
+  std::vector<Wanted> _drawing;
+  std::vector<std::optional<Bitmap>> _drawn;
+  std::vector<std::size_t> _sitting;
+  const Texture* _portraitTexture = nullptr;
 };
 
 }  // namespace cove

@@ -46,21 +46,33 @@ OverlayPass::OverlayPass(MeshStore& meshes)
 
 void OverlayPass::Prepare(const DrawList& list) {
   _atlas.BeginFrame();
-  if (!Gather(list)) {
+  // Pictures take long to draw from SVG or to paint, so those that are new are begun together, and the overlay is
+  // gathered again once they are in.
+  _wanted.clear();
+  _isFound = Gather(list, &_wanted);
+  if (!_wanted.empty()) _atlas.StartDrawing(_wanted, *list.overlayTexture);
+}
+
+void OverlayPass::Finish(const DrawList& list) {
+  if (!_wanted.empty()) {
+    _atlas.PutDrawn();
+    _isFound = Gather(list, nullptr);
+  }
+  if (!_isFound) {
     _atlas.KeepOnlyShown();
-    if (!Gather(list) && _atlas.Grow()) Gather(list);
+    if (!GatherAtOnce(list) && _atlas.Grow()) GatherAtOnce(list);
   }
   glBindVertexArray(_layout);
   FillBuffer<Vertex>(GL_ARRAY_BUFFER, _vertexBuffer, _vertices, GL_STREAM_DRAW);
   FillBuffer<std::uint32_t>(GL_ELEMENT_ARRAY_BUFFER, _indexBuffer, _indices, GL_STREAM_DRAW);
 }
 
-bool OverlayPass::Gather(const DrawList& list) {
-  // Pictures take long to draw from SVG, so those that are new are drawn together, and the overlay gathered again.
+bool OverlayPass::GatherAtOnce(const DrawList& list) {
   _wanted.clear();
   const bool isComplete = Gather(list, &_wanted);
   if (_wanted.empty()) return isComplete;
-  _atlas.DrawTogether(_wanted, *list.overlayTexture);
+  _atlas.StartDrawing(_wanted, *list.overlayTexture);
+  _atlas.PutDrawn();
   return Gather(list, nullptr);
 }
 

@@ -14,8 +14,12 @@ class OverlayPass {
  public:
   explicit OverlayPass(MeshStore& meshes);
 
-  /// Makes the pictures that the list needs. It may leave another framebuffer bound.
+  /// Finds the pictures that the list needs, and begins to make those that the atlas lacks. It may leave another
+  /// framebuffer bound.
   void Prepare(const DrawList& list);
+  /// Puts in what `Prepare` began, best once the driver has been sent other work to do meanwhile, and makes the
+  /// overlay's triangles. It may leave another framebuffer bound.
+  void Finish(const DrawList& list);
   /// What was prepared, into the bound framebuffer.
   void Draw(Vec2 screenSize, DrawStats& stats);
   void Rehearse() { _studio.Rehearse(); }
@@ -36,8 +40,8 @@ class OverlayPass {
     ScreenRect modelClip;
   };
 
-  /// False when the atlas was too full for a picture.
-  bool Gather(const DrawList& list);
+  /// False when the atlas was too full for a picture. What it lacks is drawn at once.
+  bool GatherAtOnce(const DrawList& list);
   /// Leaves to `later`, where it is given, the pictures that the atlas lacks from the first new drawing from SVG on.
   bool Gather(const DrawList& list, std::vector<Atlas::Wanted>* later);
   void AddQuad(const OverlayQuad& quad, const Atlas::Place& place);
@@ -54,6 +58,8 @@ class OverlayPass {
   std::vector<std::uint32_t> _indices;
   std::vector<Layer> _layers;
   std::vector<Atlas::Wanted> _wanted;
+  /// Whether `Prepare` found every picture, or left some to be drawn.
+  bool _isFound = false;
 };
 
 }  // namespace cove

@@ -15,10 +15,12 @@ void AttachStorage(GLuint renderbuffer, GLenum attachment, GLenum format, GLsize
   glFramebufferRenderbuffer(GL_FRAMEBUFFER, attachment, GL_RENDERBUFFER, renderbuffer);
 }
 
-void Blit(GLuint from, GLuint to, glm::ivec2 size) {
+void Blit(GLuint from, GLuint to, glm::ivec2 corner, glm::ivec2 size) {
   glBindFramebuffer(GL_READ_FRAMEBUFFER, from);
   glBindFramebuffer(GL_DRAW_FRAMEBUFFER, to);
-  glBlitFramebuffer(0, 0, size.x, size.y, 0, 0, size.x, size.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+  const glm::ivec2 end = corner + size;
+  glBlitFramebuffer(corner.x, corner.y, end.x, end.y, corner.x, corner.y, end.x, end.y, GL_COLOR_BUFFER_BIT,
+                    GL_NEAREST);
 }
 
 }  // namespace
@@ -44,22 +46,22 @@ void RenderTarget::Bind() const {
 }
 
 GLuint RenderTarget::Resolve() const {
-  if (_sampling == Sampling::Multiple) Blit(_multisampled, _plain, _size);
+  if (_sampling == Sampling::Multiple) Blit(_multisampled, _plain, glm::ivec2{0}, _size);
   return _color;
 }
 
 void RenderTarget::CopyTo(GLuint framebuffer) const {
   Resolve();
-  Blit(_plain, framebuffer, _size);
+  Blit(_plain, framebuffer, glm::ivec2{0}, _size);
 }
 
-Bitmap RenderTarget::Read() const {
-  Resolve();
-  Bitmap bitmap(_size);
+Bitmap RenderTarget::Read(glm::ivec2 corner, glm::ivec2 size) const {
+  if (_sampling == Sampling::Multiple) Blit(_multisampled, _plain, corner, size);
+  Bitmap bitmap(size);
   glBindFramebuffer(GL_READ_FRAMEBUFFER, _plain);
-  glReadPixels(0, 0, _size.x, _size.y, GL_RGBA, GL_UNSIGNED_BYTE, bitmap.bytes.data());
-  for (int y = 0; y < _size.y / 2; ++y) {
-    std::swap_ranges(bitmap.At(0, y), bitmap.At(0, y + 1), bitmap.At(0, _size.y - 1 - y));
+  glReadPixels(corner.x, corner.y, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, bitmap.bytes.data());
+  for (int y = 0; y < size.y / 2; ++y) {
+    std::swap_ranges(bitmap.At(0, y), bitmap.At(0, y + 1), bitmap.At(0, size.y - 1 - y));
   }
   return bitmap;
 }

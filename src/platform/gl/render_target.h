@@ -36,7 +36,9 @@ class RenderTarget {
   /// What was drawn.
   GLuint Resolve() const;
   void CopyTo(GLuint framebuffer) const;
-  Bitmap Read() const;
+  Bitmap Read() const { return Read(glm::ivec2{0}, _size); }
+  /// What was drawn in a part of it, from `corner` at the bottom left.
+  Bitmap Read(glm::ivec2 corner, glm::ivec2 size) const;
 
  private:
   glm::ivec2 _size;

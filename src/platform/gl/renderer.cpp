@@ -39,7 +39,12 @@ class Renderer::Passes {
       _target.emplace(SizeOf(list), _inSoftware ? Sampling::Single : Sampling::Multiple);
     }
     DrawWorld(list, *_target, stats);
-    if (_inSoftware) SmoothIntoWindow(*_target, stats);
+    _overlay.Finish(list);
+    if (_inSoftware) {
+      SmoothIntoWindow(*_target, stats);
+    } else {
+      _target->Bind();
+    }
     _overlay.Draw(list.view.screenSize, stats);
     if (!_inSoftware) _target->CopyTo(kWindow);
     glBindFramebuffer(GL_FRAMEBUFFER, kWindow);
@@ -52,6 +57,8 @@ class Renderer::Passes {
     DrawStats stats;
     const RenderTarget target(SizeOf(list), Sampling::Multiple);
     DrawWorld(list, target, stats);
+    _overlay.Finish(list);
+    target.Bind();
     _overlay.Draw(list.view.screenSize, stats);
     Bitmap bitmap = target.Read();
     return {bitmap.size.x, bitmap.size.y, std::move(bitmap.bytes), stats};
@@ -63,7 +70,8 @@ class Renderer::Passes {
   }
 
  private:
-  /// Makes what is kept from frame to frame.
+  /// Makes what is kept from frame to frame. The overlay's new pictures are begun here, so that they are made while
+  /// the world is drawn, and finished after it.
   void Prepare(const DrawList& list, DrawStats& stats, bool atOnce) {
     _meshes.DropUnusedScenery();
     _overlay.Prepare(list);

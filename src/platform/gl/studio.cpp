@@ -1,6 +1,7 @@
 #include "platform/gl/studio.h"
 
 #include <algorithm>
+#include <bit>
 
 #include <glm/gtc/matrix_transform.hpp>
 
@@ -11,6 +12,9 @@ namespace cove {
 namespace {
 
 constexpr float kPortraitBorder = 1.04F;
+/// Portraits are set side by side in rows on an easel at least so large, which is made ahead, since making one took a
+/// software driver 15 ms. Those that do not fit wait for the next; one that is larger alone has it grow.
+constexpr glm::ivec2 kEasel{1024, 512};
 
 /// From the sitters' space to the clip space of the fitted and zoomed picture.
 Mat4 Framing(const Portrait& portrait, Vec2 size) {
@@ -42,9 +46,17 @@ Studio::Studio(MeshStore& meshes)
     : _poses(meshes), _program({glsl::kPlaceModel, glsl::kLitVertex}, {glsl::kNoShadows, glsl::kLitFragment}) {}
 
 void Studio::Draw(std::span<const ModelBatch> batches, const Mat4& toClip, const Light& light, DrawStats& stats) {
+  Fill(batches);
+  DrawFilled(batches, toClip, light, stats);
+}
+
+void Studio::Fill(std::span<const ModelBatch> batches) {
   std::vector<const ModelBatch*> all;
   for (const ModelBatch& batch : batches) all.push_back(&batch);
   _poses.Fill(all);
+}
+
+void Studio::DrawFilled(std::span<const ModelBatch> batches, const Mat4& toClip, const Light& light, DrawStats& stats) {
   glEnable(GL_DEPTH_TEST);
   glEnable(GL_CULL_FACE);
   glClear(GL_DEPTH_BUFFER_BIT);
@@ -62,25 +74,91 @@ void Studio::Rehearse() {
       .parts = {MeshPart{}},
       .bounds = {{0, 0, 0}, {1, 1, 0}}};
   static const Texture kPlain{};
-  // The driver builds anew for a picture whose sides are powers of two and for one whose sides are not.
+  // The easel is painted on in parts whose sides are powers of two and in parts whose sides are not, as the driver may
+  // build anew for either.
+  EaselOf(kEasel);
   const Portrait portrait{.sitters = {{&kTriangle, Mat4{1}}}};
   for (const glm::ivec2& size : {glm::ivec2{4}, glm::ivec2{6, 5}}) Paint(portrait, size, kPlain);
 }
 
 Bitmap Studio::Paint(const Portrait& portrait, glm::ivec2 size, const Texture& texture) {
-  std::vector<ModelBatch> batches;
-  batches.reserve(portrait.sitters.size());
-  for (const Portrait::Sitter& sitter : portrait.sitters) {
-    batches.push_back(BatchOf(*sitter.mesh, texture, sitter.transform, {}, sitter.tint));
+  const Sitting sitting{&portrait, size};
+  Begin({&sitting, 1}, texture);
+  return std::move(Collect().front());
+}
+
+std::size_t Studio::Begin(std::span<const Sitting> sittings, const Texture& texture) {
+  // Rows, left to right and upwards, the first of them at the bottom.
+  const glm::ivec2 room = EaselOf(kEasel).Size();
+  _seats.clear();
+  _taken = glm::ivec2{0};
+  glm::ivec2 next{0};
+  int rowHeight = 0;
+  for (const Sitting& sitting : sittings) {
+    if (next.x > 0 && next.x + sitting.size.x > room.x) next = {0, next.y + std::exchange(rowHeight, 0)};
+    if (!_seats.empty() && next.y + sitting.size.y > room.y) break;
+    _seats.push_back({next, sitting.size});
+    _taken = glm::max(_taken, next + sitting.size);
+    next.x += sitting.size.x;
+    rowHeight = std::max(rowHeight, sitting.size.y);
   }
-  const RenderTarget target(size, Sampling::Multiple);
-  target.Bind();
+
+  // The rows of all are filled at once: a software driver would otherwise finish each portrait before it could fill
+  // those of the next.
+  std::vector<ModelBatch> batches;
+  std::vector<std::size_t> firstBatches;
+  for (const Sitting& sitting : sittings.first(_seats.size())) {
+    firstBatches.push_back(batches.size());
+    for (const Portrait::Sitter& sitter : sitting.portrait->sitters) {
+      batches.push_back(BatchOf(*sitter.mesh, texture, sitter.transform, {}, sitter.tint));
+    }
+  }
+  firstBatches.push_back(batches.size());
+  Fill(batches);
+
+  const RenderTarget& easel = EaselOf(_taken);
+  easel.Bind();
   glDisable(GL_BLEND);
+  glEnable(GL_SCISSOR_TEST);
   glClearColor(0, 0, 0, 0);
-  glClear(GL_COLOR_BUFFER_BIT);
-  DrawStats once;
-  Draw(batches, Framing(portrait, size), {.towardsSun = portrait.view * kTowardsSun}, once);
-  return target.Read();
+  for (std::size_t i = 0; i < _seats.size(); ++i) {
+    const Portrait& portrait = *sittings[i].portrait;
+    const auto [corner, size] = _seats[i];
+    glViewport(corner.x, corner.y, size.x, size.y);
+    glScissor(corner.x, corner.y, size.x, size.y);
+    glClear(GL_COLOR_BUFFER_BIT);
+    DrawStats once;
+    DrawFilled(std::span(batches).subspan(firstBatches[i], firstBatches[i + 1] - firstBatches[i]),
+               Framing(portrait, size), {.towardsSun = portrait.view * kTowardsSun}, once);
+  }
+  glDisable(GL_SCISSOR_TEST);
+  // A software driver starts on what it has been sent only when it is asked to, or when it has to.
+  glFlush();
+  return _seats.size();
+}
+
+std::vector<Bitmap> Studio::Collect() {
+  const Bitmap all = _easel->Read(glm::ivec2{0}, _taken);
+  std::vector<Bitmap> bitmaps;
+  bitmaps.reserve(_seats.size());
+  for (const auto& [corner, size] : _seats) {
+    Bitmap& bitmap = bitmaps.emplace_back(size);
+    // The rows of `all` run from the top.
+    const int top = _taken.y - corner.y - size.y;
+    for (int y = 0; y < size.y; ++y) std::copy_n(all.At(corner.x, top + y), 4 * size.x, bitmap.At(0, y));
+  }
+  _seats.clear();
+  return bitmaps;
+}
+
+RenderTarget& Studio::EaselOf(glm::ivec2 size) {
+  if (!_easel || glm::any(glm::lessThan(_easel->Size(), size))) {
+    // Powers of two, as the driver builds what it draws with again for other sizes.
+    const glm::ivec2 side = glm::max(_easel ? _easel->Size() : glm::ivec2{0}, size);
+    const auto ceil = [](int length) { return static_cast<int>(std::bit_ceil(static_cast<unsigned>(length))); };
+    _easel.emplace(glm::ivec2{ceil(side.x), ceil(side.y)}, Sampling::Multiple);
+  }
+  return *_easel;
 }
 
 }  // namespace cove

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <optional>
 #include <span>
+#include <vector>
 
 #include "engine/draw/light.h"
 #include "engine/draw/picture.h"
@@ -15,19 +17,48 @@ class Studio {
   /// Seen from the camera: over its left shoulder, so that no model shows its dark side.
   static constexpr Vec3 kTowardsSun{-0.45F, 0.6F, -0.66F};
 
+  /// A portrait to paint, at a size in pixels.
+  struct Sitting {
+    const Portrait* portrait;
+    glm::ivec2 size;
+  };
+
   explicit Studio(MeshStore& meshes);
 
   /// Into the bound framebuffer.
   void Draw(std::span<const ModelBatch> batches, const Mat4& toClip, const Light& light, DrawStats& stats);
   /// With premultiplied alpha. It leaves another framebuffer bound.
   Bitmap Paint(const Portrait& portrait, glm::ivec2 size, const Texture& texture);
-  /// Paints small portraits and throws them away: a software driver builds what it draws with when it is first used,
-  /// some 50 ms for a portrait, which would otherwise be paid by the first screen that shows one.
+  /// Sends portraits to the driver, side by side in one picture, which it paints while this thread goes on; `Collect`
+  /// waits for them. Those that do not fit beside the first are left for another time: it returns how many it sent.
+  /// It leaves another framebuffer bound.
+  std::size_t Begin(std::span<const Sitting> sittings, const Texture& texture);
+  /// What `Begin` sent, in its order, with premultiplied alpha.
+  std::vector<Bitmap> Collect();
+  /// Makes the picture that portraits are painted on, and paints small portraits and throws them away: a software
+  /// driver builds what it draws with when it is first used, some 50 ms for a portrait, which would otherwise be paid
+  /// by the first screen that shows one.
   void Rehearse();
 
  private:
+  /// Where a portrait sent is on the easel, from its bottom left corner.
+  struct Seat {
+    glm::ivec2 corner;
+    glm::ivec2 size;
+  };
+
+  /// Fills the rows of those batches, which `DrawFilled` then draws in any groups.
+  void Fill(std::span<const ModelBatch> batches);
+  void DrawFilled(std::span<const ModelBatch> batches, const Mat4& toClip, const Light& light, DrawStats& stats);
+  /// At least so large; it is kept from one use to the next.
+  RenderTarget& EaselOf(glm::ivec2 size);
+
   PoseTable _poses;
   GlProgram _program;
+  std::optional<RenderTarget> _easel;
+  /// Of the portraits sent, and how much of the easel they take up from its bottom left corner.
+  std::vector<Seat> _seats;
+  glm::ivec2 _taken{0};
 };
 
 /// A batch of one model.

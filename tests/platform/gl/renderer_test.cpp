@@ -1,6 +1,7 @@
 #include "platform/gl/renderer.h"
 
 #include <GLES3/gl3.h>
+#include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/draw/draw_list.h"
 #include "engine/machine/input.h"
@@ -270,6 +271,47 @@ TEST_F(RendererTest, PicturesNewInTheSameFrameEachGoWhereTheyAreShown) {
   EXPECT_THAT(PixelOf(shot, 24, 32), IsAbout(0, 255, 0));
   EXPECT_THAT(PixelOf(shot, 40, 32), IsAbout(0, 0, 255));
   EXPECT_THAT(PixelOf(shot, 56, 32), IsAbout(255, 255, 0));
+}
+
+TEST_F(RendererTest, PortraitsNewInTheSameFrameAreEachPaintedUprightWhereTheyAreShown) {
+  // Squares facing the camera from both sides, of one colour each.
+  const auto square = [](glm::u8vec3 color) {
+    Mesh mesh{.parts = {MeshPart{}}, .bounds = {{-1, -1, 0}, {1, 1, 0}}};
+    for (const Vec2 corner : {Vec2{-1, -1}, Vec2{1, -1}, Vec2{1, 1}, Vec2{-1, 1}}) {
+      mesh.vertices.push_back({.position = {corner, 0}, .normal = {0, 0, -127}, .color = {color.r, color.g, color.b}});
+    }
+    mesh.indices = {0, 1, 2, 0, 2, 3, 0, 2, 1, 0, 3, 2};
+    return mesh;
+  };
+  static const std::array<Mesh, 3> kSquares{square({255, 0, 0}), square({0, 255, 0}), square({0, 0, 255})};
+  // Of red, green and blue: the one on top and the one below it.
+  const std::array<std::array<int, 2>, 4> kColors{{{0, 2}, {1, 0}, {2, 1}, {0, 1}}};
+  // Two go side by side and the third above them; the fourth does not fit beside it and is painted after.
+  std::vector<Picture> portraits;
+  for (std::size_t i = 0; i < kColors.size(); ++i) {
+    const auto [top, bottom] = kColors[i];
+    portraits.push_back({Portrait{.sitters = {{&kSquares.at(top), glm::translate(Mat4{1}, Vec3{0, 1, 0})},
+                                              {&kSquares.at(bottom), glm::translate(Mat4{1}, Vec3{0, -1, 0})}}},
+                         Vec2{400, i < 3 ? 200 : 400}});
+  }
+  DrawList list = Show("");
+  const auto cornerOf = [](std::size_t i) { return glm::ivec2{32 * (i % 2), 32 * (i / 2)}; };
+  for (std::size_t i = 0; i < portraits.size(); ++i) {
+    OverlayQuad quad = FullScreen(&portraits[i], kWhite);
+    for (OverlayCorner& corner : quad.corners) corner.position = Vec2{cornerOf(i)} + corner.position / 2.0F;
+    list.overlay.emplace_back(quad);
+  }
+
+  const Screenshot shot = renderer.Capture(list);
+  const auto hue = [&](glm::ivec2 at) {
+    const glm::ivec3 pixel = PixelOf(shot, at.x, at.y);
+    return pixel.r > pixel.g && pixel.r > pixel.b ? 0 : pixel.g > pixel.b ? 1 : 2;
+  };
+  for (std::size_t i = 0; i < portraits.size(); ++i) {
+    const glm::ivec2 middle = cornerOf(i) + 16;
+    EXPECT_EQ(hue(middle + glm::ivec2{0, 8}), kColors[i][0]) << i;
+    EXPECT_EQ(hue(middle - glm::ivec2{0, 8}), kColors[i][1]) << i;
+  }
 }
 
 }  // namespace
