@@ -1,7 +1,6 @@
 #include "platform/gl/studio.h"
 
 #include <algorithm>
-#include <bit>
 
 #include <glm/gtc/matrix_transform.hpp>
 
@@ -12,8 +11,8 @@ namespace cove {
 namespace {
 
 constexpr float kPortraitBorder = 1.04F;
-/// Portraits are set side by side in rows on an easel at least so large, which is made ahead, since making one took a
-/// software driver 15 ms. Those that do not fit wait for the next; one that is larger alone has it grow.
+/// Portraits are set side by side in rows on an easel so large, which is made ahead and kept, since making one took a
+/// software driver 15 ms. Those that do not fit wait for the next.
 constexpr glm::ivec2 kEasel{1024, 512};
 
 /// From the sitters' space to the clip space of the fitted and zoomed picture.
@@ -76,7 +75,7 @@ void Studio::Rehearse() {
   static const Texture kPlain{};
   // The easel is painted on in parts whose sides are powers of two and in parts whose sides are not, as the driver may
   // build anew for either.
-  EaselOf(kEasel);
+  Target();
   const Portrait portrait{.sitters = {{&kTriangle, Mat4{1}}}};
   for (const glm::ivec2& size : {glm::ivec2{4}, glm::ivec2{6, 5}}) Paint(portrait, size, kPlain);
 }
@@ -88,15 +87,21 @@ Bitmap Studio::Paint(const Portrait& portrait, glm::ivec2 size, const Texture& t
 }
 
 std::size_t Studio::Begin(std::span<const Sitting> sittings, const Texture& texture) {
-  // Rows, left to right and upwards, the first of them at the bottom.
-  const glm::ivec2 room = EaselOf(kEasel).Size();
   _seats.clear();
   _taken = glm::ivec2{0};
+  const auto fits = [](glm::ivec2 end) { return glm::all(glm::lessThanEqual(end, kEasel)); };
+  if (!sittings.empty() && !fits(sittings.front().size)) {
+    // One larger than the easel has a picture of its own, which goes when it has been read.
+    _alone.emplace(sittings.front().size, Sampling::Multiple);
+    _seats.push_back({glm::ivec2{0}, sittings.front().size});
+    _taken = sittings.front().size;
+  }
+  // Rows, left to right and upwards, the first of them at the bottom.
   glm::ivec2 next{0};
   int rowHeight = 0;
-  for (const Sitting& sitting : sittings) {
-    if (next.x > 0 && next.x + sitting.size.x > room.x) next = {0, next.y + std::exchange(rowHeight, 0)};
-    if (!_seats.empty() && next.y + sitting.size.y > room.y) break;
+  for (const Sitting& sitting : _alone ? sittings.first(0) : sittings) {
+    if (next.x > 0 && next.x + sitting.size.x > kEasel.x) next = {0, next.y + std::exchange(rowHeight, 0)};
+    if (!fits(next + sitting.size)) break;
     _seats.push_back({next, sitting.size});
     _taken = glm::max(_taken, next + sitting.size);
     next.x += sitting.size.x;
@@ -116,8 +121,7 @@ std::size_t Studio::Begin(std::span<const Sitting> sittings, const Texture& text
   firstBatches.push_back(batches.size());
   Fill(batches);
 
-  const RenderTarget& easel = EaselOf(_taken);
-  easel.Bind();
+  Target().Bind();
   glDisable(GL_BLEND);
   glEnable(GL_SCISSOR_TEST);
   glClearColor(0, 0, 0, 0);
@@ -138,7 +142,8 @@ std::size_t Studio::Begin(std::span<const Sitting> sittings, const Texture& text
 }
 
 std::vector<Bitmap> Studio::Collect() {
-  const Bitmap all = _easel->Read(glm::ivec2{0}, _taken);
+  const Bitmap all = Target().Read(glm::ivec2{0}, _taken);
+  _alone.reset();
   std::vector<Bitmap> bitmaps;
   bitmaps.reserve(_seats.size());
   for (const auto& [corner, size] : _seats) {
@@ -151,13 +156,9 @@ std::vector<Bitmap> Studio::Collect() {
   return bitmaps;
 }
 
-RenderTarget& Studio::EaselOf(glm::ivec2 size) {
-  if (!_easel || glm::any(glm::lessThan(_easel->Size(), size))) {
-    // Powers of two, as the driver builds what it draws with again for other sizes.
-    const glm::ivec2 side = glm::max(_easel ? _easel->Size() : glm::ivec2{0}, size);
-    const auto ceil = [](int length) { return static_cast<int>(std::bit_ceil(static_cast<unsigned>(length))); };
-    _easel.emplace(glm::ivec2{ceil(side.x), ceil(side.y)}, Sampling::Multiple);
-  }
+const RenderTarget& Studio::Target() {
+  if (_alone) return *_alone;
+  if (!_easel) _easel.emplace(kEasel, Sampling::Multiple);
   return *_easel;
 }
 

@@ -50,12 +50,13 @@ class Studio {
   /// Fills the rows of those batches, which `DrawFilled` then draws in any groups.
   void Fill(std::span<const ModelBatch> batches);
   void DrawFilled(std::span<const ModelBatch> batches, const Mat4& toClip, const Light& light, DrawStats& stats);
-  /// At least so large; it is kept from one use to the next.
-  RenderTarget& EaselOf(glm::ivec2 size);
+  /// What the portraits sent are painted on: the easel, made when first wanted, or one larger portrait's own.
+  const RenderTarget& Target();
 
   PoseTable _poses;
   GlProgram _program;
   std::optional<RenderTarget> _easel;
+  std::optional<RenderTarget> _alone;
   /// Of the portraits sent, and how much of the easel they take up from its bottom left corner.
   std::vector<Seat> _seats;
   glm::ivec2 _taken{0};

@@ -286,13 +286,14 @@ TEST_F(RendererTest, PortraitsNewInTheSameFrameAreEachPaintedUprightWhereTheyAre
   static const std::array<Mesh, 3> kSquares{square({255, 0, 0}), square({0, 255, 0}), square({0, 0, 255})};
   // Of red, green and blue: the one on top and the one below it.
   const std::array<std::array<int, 2>, 4> kColors{{{0, 2}, {1, 0}, {2, 1}, {0, 1}}};
-  // Two go side by side and the third above them; the fourth does not fit beside it and is painted after.
+  // Two go side by side and the third above them; the fourth is too large for the picture that they share, and is
+  // painted after them on its own.
   std::vector<Picture> portraits;
   for (std::size_t i = 0; i < kColors.size(); ++i) {
     const auto [top, bottom] = kColors[i];
     portraits.push_back({Portrait{.sitters = {{&kSquares.at(top), glm::translate(Mat4{1}, Vec3{0, 1, 0})},
                                               {&kSquares.at(bottom), glm::translate(Mat4{1}, Vec3{0, -1, 0})}}},
-                         Vec2{400, i < 3 ? 200 : 400}});
+                         i < 3 ? Vec2{400, 200} : Vec2{400, 1100}});
   }
   DrawList list = Show("");
   const auto cornerOf = [](std::size_t i) { return glm::ivec2{32 * (i % 2), 32 * (i / 2)}; };
