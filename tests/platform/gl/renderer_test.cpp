@@ -277,7 +277,7 @@ TEST_F(RendererTest, PortraitsNewInTheSameFrameAreEachPaintedUprightWhereTheyAre
   // Squares facing the camera from both sides, of one colour each.
   const auto square = [](glm::u8vec3 color) {
     Mesh mesh{.parts = {MeshPart{}}, .bounds = {{-1, -1, 0}, {1, 1, 0}}};
-    for (const Vec2 corner : {Vec2{-1, -1}, Vec2{1, -1}, Vec2{1, 1}, Vec2{-1, 1}}) {
+    for (const Vec2& corner : {Vec2{-1, -1}, Vec2{1, -1}, Vec2{1, 1}, Vec2{-1, 1}}) {
       mesh.vertices.push_back({.position = {corner, 0}, .normal = {0, 0, -127}, .color = {color.r, color.g, color.b}});
     }
     mesh.indices = {0, 1, 2, 0, 2, 3, 0, 2, 1, 0, 3, 2};
