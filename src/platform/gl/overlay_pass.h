@@ -18,7 +18,7 @@ class OverlayPass {
   /// framebuffer bound.
   void Prepare(const DrawList& list);
   /// Puts in what `Prepare` began, best once the driver has been sent other work to do meanwhile, and makes the
-  /// overlay's triangles. It may leave another framebuffer bound.
+  /// overlay's triangles. It may leave another framebuffer bound, and another viewport.
   void Finish(const DrawList& list);
   /// What was prepared, into the bound framebuffer.
   void Draw(Vec2 screenSize, DrawStats& stats);

@@ -89,6 +89,8 @@ class Renderer::Passes {
   void SmoothIntoWindow(const RenderTarget& world, DrawStats& stats) {
     BindTexture(TextureUnit::Picture, world.Resolve());
     glBindFramebuffer(GL_FRAMEBUFFER, kWindow);
+    // The overlay's pictures, made since the world was drawn, may have set another.
+    glViewport(0, 0, world.Size().x, world.Size().y);
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
     glDisable(GL_BLEND);

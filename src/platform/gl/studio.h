@@ -27,11 +27,11 @@ class Studio {
 
   /// Into the bound framebuffer.
   void Draw(std::span<const ModelBatch> batches, const Mat4& toClip, const Light& light, DrawStats& stats);
-  /// With premultiplied alpha. It leaves another framebuffer bound.
+  /// With premultiplied alpha. It leaves another framebuffer bound, and another viewport.
   Bitmap Paint(const Portrait& portrait, glm::ivec2 size, const Texture& texture);
   /// Sends portraits to the driver, side by side in one picture, which it paints while this thread goes on; `Collect`
   /// waits for them. Those that do not fit beside the first are left for another time: it returns how many it sent.
-  /// It leaves another framebuffer bound.
+  /// It leaves another framebuffer bound, and another viewport.
   std::size_t Begin(std::span<const Sitting> sittings, const Texture& texture);
   /// What `Begin` sent, in its order, with premultiplied alpha.
   std::vector<Bitmap> Collect();

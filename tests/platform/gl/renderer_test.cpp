@@ -303,16 +303,27 @@ TEST_F(RendererTest, PortraitsNewInTheSameFrameAreEachPaintedUprightWhereTheyAre
     list.overlay.emplace_back(quad);
   }
 
-  const Screenshot shot = renderer.Capture(list);
-  const auto hue = [&](glm::ivec2 at) {
-    const glm::ivec3 pixel = PixelOf(shot, at.x, at.y);
-    return pixel.r > pixel.g && pixel.r > pixel.b ? 0 : pixel.g > pixel.b ? 1 : 2;
+  const auto expectUpright = [&](const auto& pixelAt) {
+    const auto hue = [&](glm::ivec2 at) {
+      const glm::ivec3 pixel = pixelAt(at);
+      return pixel.r > pixel.g && pixel.r > pixel.b ? 0 : pixel.g > pixel.b ? 1 : 2;
+    };
+    for (std::size_t i = 0; i < portraits.size(); ++i) {
+      const glm::ivec2 middle = cornerOf(i) + 16;
+      EXPECT_EQ(hue(middle + glm::ivec2{0, 8}), kColors[i][0]) << i;
+      EXPECT_EQ(hue(middle - glm::ivec2{0, 8}), kColors[i][1]) << i;
+    }
   };
-  for (std::size_t i = 0; i < portraits.size(); ++i) {
-    const glm::ivec2 middle = cornerOf(i) + 16;
-    EXPECT_EQ(hue(middle + glm::ivec2{0, 8}), kColors[i][0]) << i;
-    EXPECT_EQ(hue(middle - glm::ivec2{0, 8}), kColors[i][1]) << i;
-  }
+  const Screenshot shot = renderer.Capture(list);
+  expectUpright([&](glm::ivec2 at) { return PixelOf(shot, at.x, at.y); });
+  // And in a frame drawn to the window, whose passes after the world must not be thrown by the portraits.
+  Renderer fresh;
+  fresh.Draw(list);
+  expectUpright([](glm::ivec2 at) {
+    glm::u8vec4 pixel;
+    glReadPixels(at.x, at.y, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, &pixel);
+    return glm::ivec3{pixel};
+  });
 }
 
 }  // namespace
