@@ -88,13 +88,11 @@ Bitmap Studio::Paint(const Portrait& portrait, glm::ivec2 size, const Texture& t
 
 std::size_t Studio::Begin(std::span<const Sitting> sittings, const Texture& texture) {
   _seats.clear();
-  _taken = glm::ivec2{0};
   const auto fits = [](glm::ivec2 end) { return glm::all(glm::lessThanEqual(end, kEasel)); };
   if (!sittings.empty() && !fits(sittings.front().size)) {
     // One larger than the easel has a picture of its own, which goes when it has been read.
     _alone.emplace(sittings.front().size, Sampling::Multiple);
     _seats.push_back({glm::ivec2{0}, sittings.front().size});
-    _taken = sittings.front().size;
   }
   // Rows, left to right and upwards, the first of them at the bottom.
   glm::ivec2 next{0};
@@ -103,7 +101,6 @@ std::size_t Studio::Begin(std::span<const Sitting> sittings, const Texture& text
     if (next.x > 0 && next.x + sitting.size.x > kEasel.x) next = {0, next.y + std::exchange(rowHeight, 0)};
     if (!fits(next + sitting.size)) break;
     _seats.push_back({next, sitting.size});
-    _taken = glm::max(_taken, next + sitting.size);
     next.x += sitting.size.x;
     rowHeight = std::max(rowHeight, sitting.size.y);
   }
@@ -142,14 +139,17 @@ std::size_t Studio::Begin(std::span<const Sitting> sittings, const Texture& text
 }
 
 std::vector<Bitmap> Studio::Collect() {
-  const Bitmap all = Target().Read(glm::ivec2{0}, _taken);
+  // How much of the easel they take up, from its bottom left corner.
+  glm::ivec2 taken{0};
+  for (const auto& [corner, size] : _seats) taken = glm::max(taken, corner + size);
+  const Bitmap all = Target().Read(glm::ivec2{0}, taken);
   _alone.reset();
   std::vector<Bitmap> bitmaps;
   bitmaps.reserve(_seats.size());
   for (const auto& [corner, size] : _seats) {
     Bitmap& bitmap = bitmaps.emplace_back(size);
     // The rows of `all` run from the top.
-    const int top = _taken.y - corner.y - size.y;
+    const int top = taken.y - corner.y - size.y;
     for (int y = 0; y < size.y; ++y) std::copy_n(all.At(corner.x, top + y), 4 * size.x, bitmap.At(0, y));
   }
   _seats.clear();

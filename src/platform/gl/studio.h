@@ -57,9 +57,8 @@ class Studio {
   GlProgram _program;
   std::optional<RenderTarget> _easel;
   std::optional<RenderTarget> _alone;
-  /// Of the portraits sent, and how much of the easel they take up from its bottom left corner.
+  /// Of the portraits sent.
   std::vector<Seat> _seats;
-  glm::ivec2 _taken{0};
 };
 
 /// A batch of one model.
